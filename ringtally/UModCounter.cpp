@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "ringtally/UModCounter.h"
+
+#include "clockmodel/UClock.h"
+#include "vcl/Controls.h"
+#include "vcl/Conversion.h"
+#include "vcl/Events.h"
+
+namespace ringtally {
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+    vcl::UseDesignedLayout(this, {345, 115});
+    vcl::Bind(BZaehlen, &QPushButton::clicked, this, &TForm1::BZaehlenClick);
+    vcl::Bind(BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    FCounter = std::make_unique<TModCounter>();
+    FCounter->SetModulus(24);
+    ShowCount();
+}
+
+void TForm1::BZaehlenClick()
+{
+    FCounter->Increment();
+    ShowCount();
+}
+
+void TForm1::BSetzenClick()
+{
+    const std::int32_t number = vcl::StrToInt(ESetzen->text());
+    FCounter->SetValue(static_cast<std::uint32_t>(number));
+    ShowCount();
+}
+
+void TForm1::ShowCount()
+{
+    vcl::SetCaption(LZaehler, QString::number(FCounter->GetValue()));
+}
+
+} // namespace ringtally

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "Seams.h"
+#include "vcl/Application.h"
+#include "vcl/Conversion.h"
+#include "vcl/Events.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+// A window stand-in whose handlers fail part-way, as a rejected entry makes them.
+class TReceiver : public QObject
+{
+public:
+    QStringList steps;
+
+    void Convert()
+    {
+        steps << "before";
+        vcl::StrToInt(QStringLiteral("abc"));
+        steps << "after";
+    }
+    void Fail() { throw std::runtime_error("out of order"); }
+    void Succeed() { steps << "done"; }
+};
+} // namespace
+
+class TestEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conversionErrorEndsHandlerAndIsReported();
+    void otherErrorsAreReportedToo();
+    void handlerWithoutErrorReportsNothing();
+};
+
+void TestEvents::conversionErrorEndsHandlerAndIsReported()
+{
+    TErrorLog errors;
+    TReceiver receiver;
+    QPushButton button;
+    vcl::Bind(&button, &QPushButton::clicked, &receiver, &TReceiver::Convert);
+
+    button.click();
+
+    QCOMPARE(receiver.steps, QStringList{"before"});
+    QCOMPARE(errors.texts, QStringList{"'abc' ist kein gültiger Integerwert."});
+    QCOMPARE(errors.titles, QStringList{vcl::ApplicationTitle()});
+    QCOMPARE(vcl::ApplicationTitle(), QStringLiteral("tst_events"));
+
+    // The program goes on: the next event is handled as usual.
+    button.click();
+    QCOMPARE(errors.texts.size(), 2);
+}
+
+void TestEvents::otherErrorsAreReportedToo()
+{
+    TErrorLog errors;
+    TReceiver receiver;
+    QPushButton button;
+    vcl::Bind(&button, &QPushButton::clicked, &receiver, &TReceiver::Fail);
+
+    button.click();
+
+    QCOMPARE(errors.texts, QStringList{"out of order."});
+}
+
+void TestEvents::handlerWithoutErrorReportsNothing()
+{
+    TErrorLog errors;
+    TReceiver receiver;
+    QPushButton button;
+    vcl::Bind(&button, &QPushButton::clicked, &receiver, &TReceiver::Succeed);
+
+    button.click();
+
+    QCOMPARE(receiver.steps, QStringList{"done"});
+    QVERIFY(errors.texts.isEmpty());
+}
+
+QTEST_MAIN(TestEvents)
+#include "tst_events.moc"

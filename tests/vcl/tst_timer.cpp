@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "Seams.h"
+#include "vcl/Timer.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TestTimer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deliversOnlyWhileEnabled();
+    void freedTimerGetsNoEvent();
+    void handlerMayFreeAnotherTimer();
+    void firesFromTheMessageLoop();
+};
+
+void TestTimer::deliversOnlyWhileEnabled()
+{
+    TManualTimers manual;
+    vcl::TTimer timer;
+    int events = 0;
+    timer.setOnTimer([&](vcl::TTimer *sender) {
+        QCOMPARE(sender, &timer);
+        ++events;
+    });
+
+    timer.setEnabled(false);
+    TManualTimers::Elapse(3);
+    QCOMPARE(events, 0);
+
+    timer.setEnabled(true);
+    timer.setEnabled(true); // switching on twice does not double the rate
+    TManualTimers::Elapse(3);
+    QCOMPARE(events, 3);
+}
+
+void TestTimer::freedTimerGetsNoEvent()
+{
+    TManualTimers manual;
+    int events = 0;
+    auto timer = std::make_unique<vcl::TTimer>();
+    timer->setOnTimer([&](vcl::TTimer *) { ++events; });
+    timer.reset();
+    QCOMPARE(vcl::TTimer::DeliverToEnabled(), 0);
+    QCOMPARE(events, 0);
+}
+
+void TestTimer::handlerMayFreeAnotherTimer()
+{
+    TManualTimers manual;
+    auto first = std::make_unique<vcl::TTimer>();
+    auto second = std::make_unique<vcl::TTimer>();
+    int secondEvents = 0;
+    // Whichever runs first, the other must not be reached once freed.
+    first->setOnTimer([&](vcl::TTimer *) { second.reset(); });
+    second->setOnTimer([&](vcl::TTimer *) {
+        ++secondEvents;
+        first.reset();
+    });
+
+    TManualTimers::Elapse();
+    QCOMPARE(int(bool(first)) + int(bool(second)), 1);
+    QVERIFY(secondEvents <= 1);
+}
+
+void TestTimer::firesFromTheMessageLoop()
+{
+    vcl::TTimer timer;
+    timer.setInterval(20);
+    int events = 0;
+    timer.setOnTimer([&](vcl::TTimer *) { ++events; });
+    QTRY_VERIFY_WITH_TIMEOUT(events >= 2, 5000);
+
+    timer.setEnabled(false);
+    const int stopped = events;
+    QTest::qWait(100);
+    QCOMPARE(events, stopped);
+}
+
+QTEST_GUILESS_MAIN(TestTimer)
+#include "tst_timer.moc"

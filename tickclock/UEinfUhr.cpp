@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "tickclock/UEinfUhr.h"
+
+#include "clockmodel/UClock.h"
+#include "vcl/Controls.h"
+#include "vcl/Conversion.h"
+#include "vcl/Events.h"
+
+namespace tickclock {
+
+namespace {
+// Decimal text with a "0" before a single character: with the clock's ranges, always two digits.
+QString TwoCharacters(std::uint32_t value)
+{
+    QString text = QString::number(value);
+    if (text.size() == 1)
+        text.prepend(QLatin1Char('0'));
+    return text;
+}
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+    vcl::UseDesignedLayout(this, {345, 115});
+    vcl::Bind(BZeit, &QPushButton::clicked, this, &TForm1::BZeitClick);
+    vcl::Bind(BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    FClock = std::make_unique<TClockWithTimer>();
+    ShowTime();
+    FClock->Start();
+}
+
+void TForm1::BZeitClick()
+{
+    ShowTime();
+}
+
+void TForm1::BSetzenClick()
+{
+    // All three conversions come first, so a rejected entry leaves every field of the clock as it was.
+    const std::int32_t hour = vcl::StrToInt(EHour->text());
+    const std::int32_t minute = vcl::StrToInt(EMin->text());
+    const std::int32_t second = vcl::StrToInt(ESec->text());
+    FClock->SetHours(static_cast<std::uint32_t>(hour));
+    FClock->SetMinutes(static_cast<std::uint32_t>(minute));
+    FClock->SetSeconds(static_cast<std::uint32_t>(second));
+    ShowTime();
+}
+
+void TForm1::ShowTime()
+{
+    const QString hours = TwoCharacters(FClock->GetHours());
+    const QString minutes = TwoCharacters(FClock->GetMinutes());
+    const QString seconds = TwoCharacters(FClock->GetSeconds());
+    vcl::SetCaption(LZaehler, hours + u':' + minutes + u':' + seconds);
+}
+
+} // namespace tickclock

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui_UEinfUhr.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class TClockWithTimer;
+
+namespace tickclock {
+
+// The timer clock window: the clock runs on its own timer, but the label shows its time only at start, on
+// "Aktuelle Uhrzeit?" and after "Setzen". The window has no listener and no timer of its own.
+class TForm1 : public QWidget, private Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+private:
+    void FormCreate();
+    void BZeitClick();
+    void BSetzenClick();
+    void ShowTime();
+
+    std::unique_ptr<TClockWithTimer> FClock;
+};
+
+} // namespace tickclock

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/Application.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace vcl {
+
+TApplication::TApplication(int &argc, char **argv) : FApplication(argc, argv)
+{
+    SetUpPlatform();
+}
+
+int TApplication::Run(QWidget &mainWindow)
+{
+    mainWindow.show();
+    return QApplication::exec();
+}
+
+void SetUpPlatform()
+{
+    // The layouts were made for two Windows fonts; Liberation's are metric-compatible with their successors.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
+    }
+}
+
+QString ApplicationTitle()
+{
+    return TitleFromPath(QApplication::applicationFilePath());
+}
+
+QString TitleFromPath(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+} // namespace vcl

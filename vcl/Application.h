@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+class QWidget;
+
+namespace vcl {
+
+// The start-up and end shared by every program: the application object, the platform's look, the main window
+// shown and its messages dispatched until it is closed. The caller destroys the main window before this
+// object.
+class TApplication
+{
+public:
+    TApplication(int &argc, char **argv);
+
+    int Run(QWidget &mainWindow);
+
+private:
+    QApplication FApplication;
+};
+
+// Sets up what every window relies on: the substitutes for the fonts the layouts name, and one style and
+// palette whatever the desktop, so that the programs look alike everywhere. Tests call it too.
+void SetUpPlatform();
+
+// The application's title, shown on error boxes: see TitleFromPath.
+QString ApplicationTitle();
+
+// The program file's name without directory and extension, cut at its first full stop, with every letter
+// after the first in lower case ("/usr/bin/LedClock.bin" gives "Ledclock").
+QString TitleFromPath(const QString &path);
+
+} // namespace vcl

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace vcl {
+
+// Runs one event handler the way the message loop does: an error that leaves the handler ends it and goes to
+// the default error report. Nothing is thrown through Qt's signal machinery.
+void HandleEvent(const std::function<void()> &handler) noexcept;
+
+// Connects a control's signal to a window's handler, guarded by HandleEvent. The signal's arguments (the
+// sender, the checked state, ...) are not passed on: no handler of ours uses them.
+template <typename Sender, typename Signal, typename Receiver>
+QMetaObject::Connection Bind(Sender *sender, Signal signal, Receiver *receiver, void (Receiver::*handler)())
+{
+    return QObject::connect(sender, signal, receiver, [receiver, handler] {
+        HandleEvent([receiver, handler] { (receiver->*handler)(); });
+    });
+}
+
+} // namespace vcl
