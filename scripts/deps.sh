@@ -1,0 +1,24 @@
+# SPDX-License-Identifier: MIT
+# Sourced by ./run and ./test: the Debian packages the project needs, and a function that installs the missing ones.
+
+# To build and run the programs.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation)
+# To run the tests: headless X server, input and screenshots for the real-window checks.
+TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool)
+
+# ensure_packages PACKAGE...: installs those not yet installed, with apt-get as root or through sudo.
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Missing packages: ${missing[*]}; run as root or install sudo." >&2; return 1; }
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
