@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Seams.h"
+#include "Windows.h"
 #include "ringtally/UModCounter.h"
 #include "vcl/Application.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -14,25 +14,19 @@ namespace {
 // The counter window, shown, with its controls found by name.
 struct TWindow
 {
-    TWindow()
-    {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-    }
+    TWindow() { QVERIFY(ShowAndWait(form)); }
 
-    QString Count() const { return form.findChild<QLabel *>("LZaehler")->text(); }
+    QString Count() const { return Find<QLabel>(form, "LZaehler")->text(); }
+    QString Entry() const { return Find<QLineEdit>(form, "ESetzen")->text(); }
     void Count(int clicks)
     {
         for (int i = 0; i < clicks; ++i)
-            QTest::mouseClick(form.findChild<QPushButton *>("BZaehlen"), Qt::LeftButton);
+            Click(form, "BZaehlen");
     }
     void Set(const QString &text)
     {
-        auto *edit = form.findChild<QLineEdit *>("ESetzen");
-        edit->selectAll();
-        edit->del();
-        QTest::keyClicks(edit, text);
-        QTest::mouseClick(form.findChild<QPushButton *>("BSetzen"), Qt::LeftButton);
+        Type(form, "ESetzen", text);
+        Click(form, "BSetzen");
     }
 
     ringtally::TForm1 form;
@@ -58,7 +52,7 @@ void TestRingtally::startsAtZero()
     TWindow window;
     QCOMPARE(window.form.windowTitle(), QStringLiteral("Modulo24-Zähler"));
     QCOMPARE(window.Count(), QStringLiteral("0"));
-    QCOMPARE(window.form.findChild<QLineEdit *>("ESetzen")->text(), QStringLiteral("0"));
+    QCOMPARE(window.Entry(), QStringLiteral("0"));
 }
 
 void TestRingtally::countsModulo24()
@@ -96,7 +90,7 @@ void TestRingtally::setsFromEdit()
     window.Count(3);
     window.Set(text);
     QCOMPARE(window.Count(), shown);
-    QCOMPARE(window.form.findChild<QLineEdit *>("ESetzen")->text(), text); // the edit is never written
+    QCOMPARE(window.Entry(), text); // the edit is never written
     QVERIFY(errors.texts.isEmpty());
     window.Count(1); // counting goes on from the set value
     QCOMPARE(window.Count(), QString::number((shown.toInt() + 1) % 24));
@@ -124,7 +118,7 @@ void TestRingtally::rejectedEntryChangesNothing()
     QCOMPARE(errors.texts, QStringList{QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text)});
     QCOMPARE(errors.titles, QStringList{vcl::ApplicationTitle()});
     QCOMPARE(window.Count(), QStringLiteral("5"));
-    QCOMPARE(window.form.findChild<QLineEdit *>("ESetzen")->text(), text);
+    QCOMPARE(window.Entry(), text);
     window.Count(1);
     QCOMPARE(window.Count(), QStringLiteral("6"));
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Seams.h"
+#include "Windows.h"
 #include "tickclock/UEinfUhr.h"
 #include "vcl/Application.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -14,27 +14,16 @@ namespace {
 // The timer clock window, shown, with its timer delivered on demand.
 struct TWindow
 {
-    TWindow()
-    {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-    }
+    TWindow() { QVERIFY(ShowAndWait(form)); }
 
-    QString Shown() const { return form.findChild<QLabel *>("LZaehler")->text(); }
-    void AskTime() { QTest::mouseClick(form.findChild<QPushButton *>("BZeit"), Qt::LeftButton); }
-    void Type(const char *edit, const QString &text)
-    {
-        auto *line = form.findChild<QLineEdit *>(edit);
-        line->selectAll();
-        line->del();
-        QTest::keyClicks(line, text);
-    }
+    QString Shown() const { return Find<QLabel>(form, "LZaehler")->text(); }
+    void AskTime() { Click(form, "BZeit"); }
     void Set(const QString &hour, const QString &minute, const QString &second)
     {
-        Type("EHour", hour);
-        Type("EMin", minute);
-        Type("ESec", second);
-        QTest::mouseClick(form.findChild<QPushButton *>("BSetzen"), Qt::LeftButton);
+        Type(form, "EHour", hour);
+        Type(form, "EMin", minute);
+        Type(form, "ESec", second);
+        Click(form, "BSetzen");
     }
 
     TManualTimers manual;
@@ -61,7 +50,7 @@ void TestTickclock::showsTimeOnlyWhenAsked()
     QCOMPARE(window.form.windowTitle(), QStringLiteral("Uhr mit Timer"));
     QCOMPARE(window.Shown(), QStringLiteral("00:00:00"));
     for (const char *edit : {"EHour", "EMin", "ESec"})
-        QCOMPARE(window.form.findChild<QLineEdit *>(edit)->text(), QStringLiteral("0"));
+        QCOMPARE(Find<QLineEdit>(window.form, edit)->text(), QStringLiteral("0"));
 
     TManualTimers::Elapse(75);
     QCOMPARE(window.Shown(), QStringLiteral("00:00:00"));
