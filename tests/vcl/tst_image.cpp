@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "Windows.h"
+#include "vcl/Application.h"
+#include "vcl/Image.h"
+
+#include <QTest>
+
+namespace {
+// The smallest rectangle that holds every pixel of the picture differing from the colour.
+QRect Extent(const QImage &picture, const QColor &other)
+{
+    QRect extent;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) != other)
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+// An image on a window of its own, shown, so that repaints happen as on the screen.
+struct TShownImage
+{
+    TShownImage()
+    {
+        window.resize(200, 150);
+        image.setGeometry(10, 20, 120, 80);
+        ShowAndWait(window);
+    }
+
+    QWidget window;
+    vcl::TImage image{&window};
+};
+} // namespace
+
+class TestImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vcl::SetUpPlatform(); }
+    void showsBackgroundUntilFirstUse();
+    void firstUseGivesWhitePictureOfCurrentSize();
+    void ellipseFillsItsRectangleWithoutRightAndBottomEdge_data();
+    void ellipseFillsItsRectangleWithoutRightAndBottomEdge();
+    void ellipseOutlineLiesInside();
+    void linesHaveFlatEnds_data();
+    void linesHaveFlatEnds();
+    void lineDrawnAgainInBackgroundLeavesNoTrace_data();
+    void lineDrawnAgainInBackgroundLeavesNoTrace();
+    void drawingOutsideIsCutOff();
+    void repaintShowsThePicture();
+};
+
+void TestImage::showsBackgroundUntilFirstUse()
+{
+    TShownImage shown;
+    QVERIFY(shown.image.Picture().isNull());
+    const QImage screen = shown.window.grab().toImage();
+    const QColor background = shown.window.palette().color(QPalette::Window);
+    QCOMPARE(Extent(screen.copy(shown.image.geometry()), background), QRect());
+}
+
+void TestImage::firstUseGivesWhitePictureOfCurrentSize()
+{
+    QWidget window;
+    vcl::TImage image(&window);
+    image.resize(120, 80);
+    image.resize(97, 31); // the size at first use counts, not an earlier one
+    image.Canvas();
+    QCOMPARE(image.Picture().size(), QSize(97, 31));
+    QCOMPARE(Extent(image.Picture(), vcl::clWhite), QRect());
+
+    image.resize(200, 200); // a later resize keeps the picture as it is
+    image.Canvas().MoveTo(0, 0);
+    QCOMPARE(image.Picture().size(), QSize(97, 31));
+}
+
+void TestImage::ellipseFillsItsRectangleWithoutRightAndBottomEdge_data()
+{
+    QTest::addColumn<QRect>("bounds"); // left, top, width, height as given to Ellipse
+    QTest::addColumn<int>("penWidth");
+
+    QTest::newRow("circle 50 at origin") << QRect(0, 0, 50, 50) << 1;
+    QTest::newRow("circle 50 inside") << QRect(17, 9, 50, 50) << 1;
+    QTest::newRow("odd ellipse") << QRect(5, 7, 41, 23) << 1;
+    QTest::newRow("wide pen") << QRect(3, 2, 60, 60) << 3;
+}
+
+void TestImage::ellipseFillsItsRectangleWithoutRightAndBottomEdge()
+{
+    QFETCH(QRect, bounds);
+    QFETCH(int, penWidth);
+    vcl::TImage image;
+    image.resize(100, 80);
+    vcl::TCanvas &canvas = image.Canvas();
+    canvas.setPenColor(vcl::clBlue);
+    canvas.setPenWidth(penWidth);
+    canvas.setBrushColor(vcl::clBlue);
+    canvas.Ellipse(bounds.left(), bounds.top(), bounds.left() + bounds.width(),
+                   bounds.top() + bounds.height());
+
+    QCOMPARE(Extent(image.Picture(), vcl::clWhite), bounds);
+    // Symmetric left to right and top to bottom, and solid in the middle.
+    const QImage inside = image.Picture().copy(bounds);
+    QCOMPARE(inside.mirrored(true, false), inside);
+    QCOMPARE(inside.mirrored(false, true), inside);
+    QCOMPARE(inside.pixelColor(bounds.width() / 2, bounds.height() / 2), vcl::clBlue);
+}
+
+void TestImage::ellipseOutlineLiesInside()
+{
+    vcl::TImage image;
+    image.resize(60, 60);
+    vcl::TCanvas &canvas = image.Canvas();
+    canvas.setPenWidth(3);
+    canvas.setBrushColor(vcl::clSilver);
+    canvas.Ellipse(0, 0, 60, 60);
+
+    const QImage &picture = image.Picture();
+    for (int x = 0; x < 3; ++x) {
+        QCOMPARE(picture.pixelColor(x, 30), vcl::clBlack);
+        QCOMPARE(picture.pixelColor(59 - x, 30), vcl::clBlack);
+        QCOMPARE(picture.pixelColor(30, x), vcl::clBlack);
+    }
+    QCOMPARE(picture.pixelColor(3, 30), vcl::clSilver);
+    QCOMPARE(picture.pixelColor(56, 30), vcl::clSilver);
+    QCOMPARE(picture.pixelColor(30, 30), vcl::clSilver);
+    QCOMPARE(picture.pixelColor(0, 0), vcl::clWhite);
+}
+
+void TestImage::linesHaveFlatEnds_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QRect>("covered");
+
+    QTest::newRow("1 across") << QPoint(10, 10) << QPoint(20, 10) << 1 << QRect(10, 10, 10, 1);
+    QTest::newRow("2 across") << QPoint(10, 30) << QPoint(20, 30) << 2 << QRect(10, 29, 10, 2);
+    QTest::newRow("4 down") << QPoint(50, 10) << QPoint(50, 40) << 4 << QRect(48, 10, 4, 30);
+}
+
+void TestImage::linesHaveFlatEnds()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, penWidth);
+    QFETCH(QRect, covered);
+    vcl::TImage image;
+    image.resize(80, 60);
+    vcl::TCanvas &canvas = image.Canvas();
+    canvas.setPenWidth(penWidth);
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+
+    QCOMPARE(canvas.penPos(), to);
+    QCOMPARE(Extent(image.Picture(), vcl::clWhite), covered);
+    QCOMPARE(Extent(image.Picture().copy(covered), vcl::clBlack), QRect());
+}
+
+void TestImage::lineDrawnAgainInBackgroundLeavesNoTrace_data()
+{
+    QTest::addColumn<QLine>("first");
+    QTest::addColumn<QLine>("second");
+    QTest::addColumn<int>("penWidth");
+
+    QTest::newRow("steep, thin") << QLine(50, 50, 53, 3) << QLine(50, 50, 90, 61) << 1;
+    QTest::newRow("crossing, 2 wide") << QLine(50, 50, 12, 71) << QLine(10, 60, 95, 40) << 2;
+    QTest::newRow("shallow, 4 wide") << QLine(50, 50, 97, 44) << QLine(50, 50, 96, 50) << 4;
+    QTest::newRow("all directions, 4 wide") << QLine(50, 50, 20, 26) << QLine(50, 50, 68, 88) << 4;
+}
+
+void TestImage::lineDrawnAgainInBackgroundLeavesNoTrace()
+{
+    QFETCH(QLine, first);
+    QFETCH(QLine, second);
+    QFETCH(int, penWidth);
+    vcl::TImage image;
+    image.resize(100, 100);
+    vcl::TCanvas &canvas = image.Canvas();
+    canvas.setBrushColor(vcl::clSilver);
+    canvas.setPenColor(vcl::clSilver);
+    canvas.Ellipse(0, 0, 100, 100);
+    const QImage bare = image.Picture();
+
+    const auto line = [&canvas](const QLine &l, const QColor &color) {
+        canvas.setPenColor(color);
+        canvas.MoveTo(l.x1(), l.y1());
+        canvas.LineTo(l.x2(), l.y2());
+    };
+    canvas.setPenWidth(penWidth);
+    line(first, vcl::clRed);
+    line(second, vcl::clBlack);
+    QVERIFY(image.Picture() != bare);
+    // Drawn over in the order they were drawn, so the second is partly drawn over the first's erasure.
+    line(first, vcl::clSilver);
+    line(second, vcl::clSilver);
+    QCOMPARE(image.Picture(), bare);
+}
+
+void TestImage::drawingOutsideIsCutOff()
+{
+    vcl::TImage image;
+    image.resize(40, 30);
+    vcl::TCanvas &canvas = image.Canvas();
+    canvas.setBrushColor(vcl::clBlue);
+    canvas.setPenColor(vcl::clBlue);
+    canvas.Ellipse(20, 10, 70, 60);
+    canvas.MoveTo(-10, -10);
+    canvas.LineTo(100, 100);
+    QCOMPARE(image.Picture().size(), QSize(40, 30));
+    QCOMPARE(image.Picture().pixelColor(39, 29), vcl::clBlue);
+    QCOMPARE(image.Picture().pixelColor(0, 0), vcl::clBlue);
+}
+
+void TestImage::repaintShowsThePicture()
+{
+    TShownImage shown;
+    vcl::TCanvas &canvas = shown.image.Canvas();
+    canvas.setPenColor(vcl::clRed);
+    canvas.MoveTo(5, 5);
+    canvas.LineTo(100, 70);
+    QTRY_COMPARE(shown.image.grab().toImage().convertToFormat(QImage::Format_RGB32), shown.image.Picture());
+}
+
+QTEST_MAIN(TestImage)
+#include "tst_image.moc"
