@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "vcl/Image.h"
+
+#include <QLine>
+#include <QPoint>
+
+#include <cstdint>
+
+class TClock;
+class TAlarmClock;
+
+// A square picture on which an analog clock is drawn: once the dial with its 60 tick marks, then hands as
+// straight lines from the centre. It holds no time: the angle operations turn a clock's reading into a hand's
+// direction, and the owning window decides colours, widths, lengths and when a hand is drawn or drawn over.
+//
+// Angles are radians, clockwise from 3 o'clock, because picture y grows downwards: 3*pi/2 points to 12.
+// A hand's length L (0 to 255) reaches L * 0.09 of the radius; lengths up to 9 stay inside the ring of tick
+// marks, so a hand drawn again in the face colour leaves the bare dial.
+class TAnalog : public vcl::TImage
+{
+    Q_OBJECT
+
+public:
+    // A face of size x size pixels at (left, top) in the owner, which is also its parent and frees it. The
+    // dial's radius and centre are fixed here, from the width the control then has.
+    TAnalog(QWidget *owner, std::int32_t left, std::int32_t top, std::int32_t size);
+
+    // The dial filled with the colour and outlined in the current pen colour, and the tick marks. Leaves the
+    // pen 2 pixels wide and the brush in the face colour.
+    void DrawFace(const QColor &color);
+    // One hand with the canvas's current pen.
+    void DrawHand(std::uint8_t length, double angle);
+
+    double SecondAngle(const TClock &clock) const;
+    double MinuteAngle(const TClock &clock) const;
+    double HourAngle(const TClock &clock) const;
+    // Takes the alarm time as stored, unchecked: an alarm hour of 25 points like 1 o'clock.
+    double AlarmAngle(const TAlarmClock &clock) const;
+
+    // Where DrawFace draws tick mark i (1 to 60; 60 lies at 3 o'clock), inner end first.
+    QLine TickMark(int i) const;
+    // Where a hand of this length and angle ends; it starts at the centre.
+    QPoint HandEnd(std::uint8_t length, double angle) const;
+
+private:
+    std::int32_t FRadius;
+    std::int32_t FCenterX;
+    std::int32_t FCenterY;
+};
