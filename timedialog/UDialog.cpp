@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "timedialog/UDialog.h"
+
+#include "vcl/Controls.h"
+#include "vcl/Conversion.h"
+#include "vcl/Events.h"
+
+#include <QKeyEvent>
+
+#include <memory>
+
+TDialog::TDialog(QWidget *owner) : QDialog(owner)
+{
+    setupUi(this);
+    // The platform's default frame, which a dialog in Qt lacks: minimise and maximise buttons too.
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    vcl::UseDesignedLayout(this, {382, 234});
+    vcl::Bind(BOk, &QPushButton::clicked, this, &TDialog::BOkClick);
+    vcl::Bind(BAbbruch, &QPushButton::clicked, this, &TDialog::BAbbruchClick);
+}
+
+void TDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Neither button is a cancel button, so Esc must not end the dialog as Qt's dialogs otherwise do.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TDialog::BOkClick()
+{
+    close();
+}
+
+void TDialog::BAbbruchClick()
+{
+    FCancelled = true;
+    close();
+}
+
+void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString> &caption,
+                   const TTimeEntry &apply)
+{
+    // Declared in this order so that the caller's field is cleared before the dialog goes, on every path.
+    const auto used = std::make_unique<TDialog>(owner);
+    dialog = used.get();
+    const struct Forget
+    {
+        TDialog *&field;
+        ~Forget() { field = nullptr; }
+    } forget{dialog};
+
+    if (caption)
+        used->setWindowTitle(*caption);
+    used->exec();
+    if (used->Cancelled())
+        return;
+    // Both conversions before either value is applied, so a rejected text changes nothing.
+    const std::int32_t hour = vcl::StrToInt(used->EHour->text());
+    const std::int32_t minute = vcl::StrToInt(used->EMin->text());
+    apply(hour, minute);
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui_UDialog.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class TDialog;
+
+// A caller's apply step: gets the hour and the minute exactly as the conversion gave them (99 and -5
+// included; what they mean is the clock model's business).
+using TTimeEntry = std::function<void(std::int32_t hour, std::int32_t minute)>;
+
+// One use of the time-entry dialog, the same in every window that sets a time from it:
+//  1. a fresh TDialog owned by `owner` (the main window) is kept in `dialog` (the window's FDialog);
+//  2. its title becomes `caption` if one is given; otherwise it keeps its own, "Zeit einstellen";
+//  3. it is shown modally; the program's timers keep firing until it closes;
+//  4. unless "Abbruch" closed it, the hour text and then the minute text are converted with vcl::StrToInt,
+//     and only then both go to `apply`; a rejected text throws vcl::EConvertError out of this function, so
+//     `apply` does not run and the calling handler ends with the platform's error report;
+//  5. the dialog is freed and `dialog` cleared on every path, the throwing one included.
+//
+// Usage, from a handler bound with vcl::Bind (the window has `TDialog *FDialog = nullptr;` and its target
+// links `timedialog`):
+//
+//     void TFWecker::BWeckerStellenClick()
+//     {
+//         RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, [this](std::int32_t h, std::int32_t m) {
+//             FClock->SetAlarm(static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(m));
+//         });
+//     }
+//
+// Pass std::nullopt as `caption` to keep the dialog's own title.
+void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString> &caption,
+                   const TTimeEntry &apply);
+
+// The modal dialog in which the user types an hour and a minute. It checks and converts nothing; it only
+// closes and remembers whether "Abbruch" closed it. Enter and Esc do not close it; "Ok", "Abbruch" and the
+// close box do.
+class TDialog : public QDialog, private Ui::TDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TDialog(QWidget *owner);
+
+    // False at creation; true only once "Abbruch" has been pressed. The close box leaves it false, so
+    // closing the window applies the entries like "Ok".
+    bool Cancelled() const { return FCancelled; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    friend void RunTimeDialog(QWidget *, TDialog *&, const std::optional<QString> &, const TTimeEntry &);
+
+    void BOkClick();
+    void BAbbruchClick();
+
+    bool FCancelled = false;
+};
