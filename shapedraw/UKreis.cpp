@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "shapedraw/UKreis.h"
+
+#include "vcl/Image.h"
+#include "vcl/Random.h"
+
+namespace shapedraw {
+
+TKreis::TKreis(vcl::TImage *image) : FImage(image)
+{
+    // Two draws in this order; the image's size is the one it has now, not the designed one.
+    FX = vcl::Random(FImage->width());
+    FY = vcl::Random(FImage->height());
+}
+
+void TKreis::Draw()
+{
+    vcl::TCanvas &canvas = FImage->Canvas();
+    canvas.setPenColor(vcl::clBlue);
+    canvas.setBrushColor(vcl::clBlue);
+    canvas.Ellipse(FX, FY, FX + 50, FY + 50);
+}
+
+} // namespace shapedraw
