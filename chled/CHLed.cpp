@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: MIT
+#include "chled/CHLed.h"
+
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Segments a (top), b (upper right), c (lower right), d (bottom), e (lower left), f (upper left), g (middle).
+enum TSegment : unsigned { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
+constexpr std::array<unsigned, 10> LitSegments = {
+    A | B | C | D | E | F,     // 0
+    B | C,                     // 1
+    A | B | D | E | G,         // 2
+    A | B | C | D | G,         // 3
+    B | C | F | G,             // 4
+    A | C | D | F | G,         // 5
+    A | C | D | E | F | G,     // 6
+    A | B | C,                 // 7
+    A | B | C | D | E | F | G, // 8
+    A | B | C | F | G,         // 9: no bottom segment
+};
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsDigitCell(QChar maskCharacter)
+{
+    return maskCharacter == u'x';
+}
+
+} // namespace
+
+TCHLed::TCHLed(QWidget *parent) : QWidget(parent)
+{
+    // Every paint covers the whole display, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SettingsChanged();
+}
+
+void TCHLed::setValue(const QString &value)
+{
+    if (value == FValue)
+        return;
+    FValue = value;
+    repaint();
+}
+
+QString TCHLed::displayedText() const
+{
+    const qsizetype digitCells = FLedMask.count(u'x');
+    QString digits = FValue.left(digitCells);
+    digits.prepend(QString(digitCells - digits.size(), QChar(char16_t(u'0' + FLedPlaceholder))));
+    QString shown;
+    qsizetype next = 0;
+    for (const QChar cell : FLedMask)
+        shown.append(IsDigitCell(cell) ? digits[next++] : QChar(u':'));
+    return shown;
+}
+
+void TCHLed::setLedMask(const QString &mask)
+{
+    FLedMask = mask;
+    SettingsChanged();
+}
+
+void TCHLed::setLedWidth(int pixels)
+{
+    FLedWidth = pixels;
+    SettingsChanged();
+}
+
+void TCHLed::setLedHeight(int pixels)
+{
+    FLedHeight = pixels;
+    SettingsChanged();
+}
+
+void TCHLed::setLedPitch(int pixels)
+{
+    FLedPitch = pixels;
+    SettingsChanged();
+}
+
+void TCHLed::setLedPlaceholder(int digit)
+{
+    FLedPlaceholder = digit;
+    SettingsChanged();
+}
+
+void TCHLed::setSeperatorWidth(int pixels)
+{
+    FSeperatorWidth = pixels;
+    SettingsChanged();
+}
+
+void TCHLed::setSegmentActiveColor(const QColor &color)
+{
+    FSegmentActiveColor = color;
+    SettingsChanged();
+}
+
+void TCHLed::setSegmentInActiveColor(const QColor &color)
+{
+    FSegmentInActiveColor = color;
+    SettingsChanged();
+}
+
+void TCHLed::setSegmentWidth(int pixels)
+{
+    FSegmentWidth = pixels;
+    SettingsChanged();
+}
+
+void TCHLed::setSegmentPitch(int pixels)
+{
+    FSegmentPitch = pixels;
+    SettingsChanged();
+}
+
+void TCHLed::setColor(const QColor &color)
+{
+    FColor = color;
+    SettingsChanged();
+}
+
+void TCHLed::setAutosize(bool autosize)
+{
+    FAutosize = autosize;
+    SettingsChanged();
+}
+
+QSize TCHLed::sizeHint() const
+{
+    // What the mask needs, whatever the text: a minus sign narrows its cell but not the display.
+    int width = 0;
+    for (qsizetype i = 0; i < FLedMask.size(); ++i) {
+        if (!IsDigitCell(FLedMask[i]))
+            width += FSeperatorWidth;
+        else if (i + 1 < FLedMask.size() && IsDigitCell(FLedMask[i + 1]))
+            width += FLedWidth + FLedPitch;
+        else
+            width += FLedWidth;
+    }
+    return {width, FLedHeight};
+}
+
+QSize TCHLed::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TCHLed::SettingsChanged()
+{
+    updateGeometry();
+    if (FAutosize)
+        resize(sizeHint());
+    update();
+}
+
+void TCHLed::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), FColor);
+    const QString shown = displayedText();
+    int left = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (!IsDigitCell(FLedMask[i])) {
+            DrawColon(painter, left);
+            left += FSeperatorWidth;
+        } else if (IsDigit(shown[i])) {
+            DrawDigit(painter, left, shown[i].unicode() - u'0');
+            const bool digitFollows =
+                i + 1 < shown.size() && IsDigitCell(FLedMask[i + 1]) && IsDigit(shown[i + 1]);
+            left += FLedWidth + (digitFollows ? FLedPitch : 0);
+        } else {
+            left += FSeperatorWidth;
+        }
+    }
+}
+
+void TCHLed::DrawDigit(QPainter &painter, int left, int digit) const
+{
+    // Each bar is drawn as lines one pixel wide, parallel to its centre line. The centre lines run through
+    // the middle of the outermost bars; the middle bar lies halfway down, which puts it one pixel above the
+    // cell's centre when the height is even.
+    const int before = FSegmentWidth / 2; // lines of a bar before its centre line
+    const int after = FSegmentWidth - 1 - before;
+    const int leftColumn = left + before;
+    const int rightColumn = left + FLedWidth - 1 - after;
+    const int topRow = before;
+    const int bottomRow = FLedHeight - 1 - after;
+    const int middleRow = (topRow + bottomRow) / 2;
+    // A bar's centre line stops short of the corner where two centre lines meet, and each line further out
+    // is one pixel shorter at both ends: the slanted ends of two bars then leave a diagonal gap of
+    // segmentPitch pixels between them.
+    const int reach = before + FSegmentPitch;
+
+    const auto horizontal = [&](int row, const QColor &colour) {
+        for (int k = -before; k <= after; ++k) {
+            const int from = leftColumn + reach + std::abs(k);
+            const int to = rightColumn - reach - std::abs(k);
+            painter.fillRect(from, row + k, to - from + 1, 1, colour);
+        }
+    };
+    const auto vertical = [&](int column, int fromRow, int toRow, const QColor &colour) {
+        for (int k = -before; k <= after; ++k) {
+            const int from = fromRow + reach + std::abs(k);
+            const int to = toRow - reach - std::abs(k);
+            painter.fillRect(column + k, from, 1, to - from + 1, colour);
+        }
+    };
+
+    const unsigned lit = LitSegments[static_cast<std::size_t>(digit)];
+    const auto colour = [&](TSegment segment) -> const QColor & {
+        return (lit & segment) ? FSegmentActiveColor : FSegmentInActiveColor;
+    };
+    horizontal(topRow, colour(A));
+    vertical(rightColumn, topRow, middleRow, colour(B));
+    vertical(rightColumn, middleRow, bottomRow, colour(C));
+    horizontal(bottomRow, colour(D));
+    vertical(leftColumn, middleRow, bottomRow, colour(E));
+    vertical(leftColumn, topRow, middleRow, colour(F));
+    horizontal(middleRow, colour(G));
+}
+
+void TCHLed::DrawColon(QPainter &painter, int left) const
+{
+    // Dots centred on the cell's middle and on a third and two thirds of its height; the platform rounds
+    // their corners halves to even (3.5 to 4, 8.5 to 8, 18.5 to 18).
+    const double half = FSegmentWidth / 2.0;
+    const int x = left + static_cast<int>(std::lrint(FSeperatorWidth / 2.0 - half));
+    for (const double centre : {FLedHeight / 3.0, FLedHeight * 2.0 / 3.0}) {
+        const int y = static_cast<int>(std::lrint(centre - half));
+        painter.fillRect(x, y, FSegmentWidth, FSegmentWidth, FSegmentActiveColor);
+    }
+}

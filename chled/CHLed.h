@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+// A seven-segment LED display driven by its text `value`.
+//
+// The mask lays out the cells: each 'x' is a digit cell, every other character a separator cell, which
+// always shows a colon. The text fills the digit cells right-aligned: cells it does not reach show the
+// placeholder digit, and of a longer text only the first characters are shown. A digit shows as seven
+// segments, lit in the active colour and unlit in the inactive one, so every digit cell shows the faint 8;
+// any other character in a digit cell (the minus sign of a negative number) shows nothing.
+//
+// Cells run from the left edge, each `ledHeight` high. A digit cell takes `ledWidth`, plus `ledPitch` when
+// the next cell shows a digit too; a separator cell, and a digit cell that shows no digit, takes
+// `seperatorWidth`. With `autosize` the display takes the width its mask needs and the cell height.
+//
+// Every repaint paints the whole display, the background colour first, directly into the widget. The
+// settings keep the display's own setting names, "Seperator" spelling included.
+class TCHLed : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString value READ value WRITE setValue)
+    Q_PROPERTY(QString ledMask READ ledMask WRITE setLedMask)
+    Q_PROPERTY(int ledWidth READ ledWidth WRITE setLedWidth)
+    Q_PROPERTY(int ledHeight READ ledHeight WRITE setLedHeight)
+    Q_PROPERTY(int ledPitch READ ledPitch WRITE setLedPitch)
+    Q_PROPERTY(int ledPlaceholder READ ledPlaceholder WRITE setLedPlaceholder)
+    Q_PROPERTY(int seperatorWidth READ seperatorWidth WRITE setSeperatorWidth)
+    Q_PROPERTY(QColor segmentActiveColor READ segmentActiveColor WRITE setSegmentActiveColor)
+    Q_PROPERTY(QColor segmentInActiveColor READ segmentInActiveColor WRITE setSegmentInActiveColor)
+    Q_PROPERTY(int segmentWidth READ segmentWidth WRITE setSegmentWidth)
+    Q_PROPERTY(int segmentPitch READ segmentPitch WRITE setSegmentPitch)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(bool autosize READ autosize WRITE setAutosize)
+
+public:
+    explicit TCHLed(QWidget *parent = nullptr);
+
+    QString value() const { return FValue; }
+    // The same text again changes nothing and does not repaint; a new one repaints at once.
+    void setValue(const QString &value);
+
+    // What the cells show, one character per cell in mask order: the digits or other characters of the
+    // text, the placeholder digit, and ':' in every separator cell.
+    QString displayedText() const;
+
+    QString ledMask() const { return FLedMask; }
+    void setLedMask(const QString &mask);
+    int ledWidth() const { return FLedWidth; }
+    void setLedWidth(int pixels);
+    int ledHeight() const { return FLedHeight; }
+    void setLedHeight(int pixels);
+    int ledPitch() const { return FLedPitch; }
+    void setLedPitch(int pixels);
+    int ledPlaceholder() const { return FLedPlaceholder; }
+    void setLedPlaceholder(int digit);
+    int seperatorWidth() const { return FSeperatorWidth; }
+    void setSeperatorWidth(int pixels);
+    QColor segmentActiveColor() const { return FSegmentActiveColor; }
+    void setSegmentActiveColor(const QColor &color);
+    QColor segmentInActiveColor() const { return FSegmentInActiveColor; }
+    void setSegmentInActiveColor(const QColor &color);
+    // Thickness of a segment and side of a colon dot.
+    int segmentWidth() const { return FSegmentWidth; }
+    void setSegmentWidth(int pixels);
+    // The gap between neighbouring segments.
+    int segmentPitch() const { return FSegmentPitch; }
+    void setSegmentPitch(int pixels);
+    // The background.
+    QColor color() const { return FColor; }
+    void setColor(const QColor &color);
+    bool autosize() const { return FAutosize; }
+    void setAutosize(bool autosize);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void SettingsChanged();
+    void DrawDigit(QPainter &painter, int left, int digit) const;
+    void DrawColon(QPainter &painter, int left) const;
+
+    QString FValue = QStringLiteral("0");
+    QString FLedMask = QStringLiteral("xx|xx|xx");
+    int FLedWidth = 20;
+    int FLedHeight = 30;
+    int FLedPitch = 3;
+    int FLedPlaceholder = 0;
+    int FSeperatorWidth = 10;
+    QColor FSegmentActiveColor = QColor(255, 0, 0);
+    QColor FSegmentInActiveColor = QColor(128, 0, 0);
+    int FSegmentWidth = 3;
+    int FSegmentPitch = 1;
+    QColor FColor = QColor(0, 0, 0);
+    bool FAutosize = true;
+};

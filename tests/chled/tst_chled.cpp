@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+#include "chled/CHLed.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Maroon = qRgb(128, 0, 0);
+const QRgb Black = qRgb(0, 0, 0);
+
+// A display with the settings both clock windows give it, apart from the mask.
+struct TDisplay
+{
+    explicit TDisplay(const QString &mask, const QString &value = u"0"_s)
+    {
+        led.setLedMask(mask);
+        led.setValue(value);
+    }
+
+    QImage Render() { return led.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    TCHLed led;
+};
+
+// Counts the paint events a widget receives.
+struct TPaintCounter : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// Whether every pixel of the rectangle has the colour; names the first that does not.
+bool AllOf(const QImage &image, const QRect &area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != colour) {
+                qWarning("pixel (%d, %d) is %08x", x, y, image.pixel(x, y));
+                return false;
+            }
+    return true;
+}
+} // namespace
+
+class TestCHLed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fillsCells_data();
+    void fillsCells();
+    void autosizeFollowsMask_data();
+    void autosizeFollowsMask();
+    void segmentsOfDigits_data();
+    void segmentsOfDigits();
+    void colonDots();
+    void cellsFromTheLeftEdge();
+    void minusSignCell();
+    void repaintsOnlyOnNewText();
+};
+
+void TestCHLed::fillsCells_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("initial 0") << u"xx|xx|xx"_s << u"0"_s << u"00:00:00"_s;
+    QTest::newRow("six digits") << u"xx|xx|xx"_s << u"123456"_s << u"12:34:56"_s;
+    QTest::newRow("short text right-aligned") << u"xx|xx|xx"_s << u"1234"_s << u"00:12:34"_s;
+    QTest::newRow("long text cut after 6") << u"xx|xx|xx"_s << u"12345678"_s << u"12:34:56"_s;
+    QTest::newRow("empty text") << u"xx|xx"_s << u""_s << u"00:00"_s;
+    QTest::newRow("alarm initial") << u"xx|xx"_s << u"0"_s << u"00:00"_s;
+    QTest::newRow("alarm 07:30") << u"xx|xx"_s << u"0730"_s << u"07:30"_s;
+    QTest::newRow("alarm 99:99") << u"xx|xx"_s << u"9999"_s << u"99:99"_s;
+    QTest::newRow("negative hour, first 4") << u"xx|xx"_s << u"-0505"_s << u"-0:50"_s;
+    QTest::newRow("both negative, first 4") << u"xx|xx"_s << u"-05-05"_s << u"-0:5-"_s;
+}
+
+void TestCHLed::fillsCells()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    TDisplay display(mask, value);
+    QCOMPARE(display.led.displayedText(), shown);
+}
+
+void TestCHLed::autosizeFollowsMask_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("clock") << u"xx|xx|xx"_s << u"0"_s << QSize(149, 30);
+    QTest::newRow("alarm") << u"xx|xx"_s << u"0"_s << QSize(96, 30);
+    QTest::newRow("minus narrows a cell, not the display") << u"xx|xx"_s << u"-0505"_s << QSize(96, 30);
+}
+
+void TestCHLed::autosizeFollowsMask()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, value);
+    QFETCH(QSize, size);
+    TDisplay display(mask, value);
+    display.led.resize(300, 100); // the designed size is ignored, as it is in a stored layout
+    display.led.setAutosize(true);
+    QCOMPARE(display.led.size(), size);
+    QCOMPARE(display.led.sizeHint(), size);
+}
+
+void TestCHLed::segmentsOfDigits_data()
+{
+    QTest::addColumn<QString>("digit");
+    QTest::addColumn<QString>("lit");
+
+    QTest::newRow("0") << u"0"_s << u"abcdef"_s;
+    QTest::newRow("1") << u"1"_s << u"bc"_s;
+    QTest::newRow("2") << u"2"_s << u"abdeg"_s;
+    QTest::newRow("3") << u"3"_s << u"abcdg"_s;
+    QTest::newRow("4") << u"4"_s << u"bcfg"_s;
+    QTest::newRow("5") << u"5"_s << u"acdfg"_s;
+    QTest::newRow("6") << u"6"_s << u"acdefg"_s;
+    QTest::newRow("7") << u"7"_s << u"abc"_s;
+    QTest::newRow("8") << u"8"_s << u"abcdefg"_s;
+    QTest::newRow("9 without bottom") << u"9"_s << u"abcfg"_s;
+}
+
+void TestCHLed::segmentsOfDigits()
+{
+    QFETCH(QString, digit);
+    QFETCH(QString, lit);
+    TDisplay display(u"x"_s, digit);
+    const QImage image = display.Render();
+    QCOMPARE(image.size(), QSize(20, 30));
+
+    // Each segment, crossed at its middle: three pixels thick in its colour, black beside it.
+    struct TCrossing
+    {
+        char name;
+        QRect bar;
+        QPoint beside;
+    };
+    const TCrossing crossings[] = {
+        {'a', QRect(10, 0, 1, 3), QPoint(10, 3)},   {'b', QRect(17, 7, 3, 1), QPoint(16, 7)},
+        {'c', QRect(17, 21, 3, 1), QPoint(16, 21)}, {'d', QRect(10, 27, 1, 3), QPoint(10, 26)},
+        {'e', QRect(0, 21, 3, 1), QPoint(3, 21)},   {'f', QRect(0, 7, 3, 1), QPoint(3, 7)},
+        {'g', QRect(10, 13, 1, 3), QPoint(10, 12)},
+    };
+    for (const TCrossing &crossing : crossings) {
+        const QRgb colour = lit.contains(QLatin1Char(crossing.name)) ? Red : Maroon;
+        QVERIFY2(AllOf(image, crossing.bar, colour), &crossing.name);
+        QCOMPARE(image.pixel(crossing.beside), Black);
+    }
+    // The gaps where segments meet, at the corners and at both ends of the middle bar.
+    for (const QPoint corner : {QPoint(1, 1), QPoint(18, 1), QPoint(1, 14), QPoint(18, 14), QPoint(1, 28),
+                                QPoint(18, 28), QPoint(2, 2), QPoint(17, 27)})
+        QCOMPARE(image.pixel(corner), Black);
+}
+
+void TestCHLed::colonDots()
+{
+    TDisplay display(u"xx|xx|xx"_s, u"123456"_s);
+    const QImage image = display.Render();
+    // The separator cells start at 43 and 96; their dots 4 pixels in, 8 and 18 down, 3 by 3, all red.
+    for (const int cell : {43, 96}) {
+        for (int y = 0; y < 30; ++y) {
+            for (int x = cell; x < cell + 10; ++x) {
+                const bool dot = x >= cell + 4 && x < cell + 7 && ((y >= 8 && y < 11) || (y >= 18 && y < 21));
+                QCOMPARE(image.pixel(x, y), dot ? Red : Black);
+            }
+        }
+    }
+}
+
+void TestCHLed::cellsFromTheLeftEdge()
+{
+    TDisplay display(u"xx|xx|xx"_s, u"888888"_s);
+    const QImage image = display.Render();
+    // Digit cells at 0, 23, 53, 76, 106 and 129: the left bars start at the cell's edge, the right ones end
+    // 20 pixels on, and the 3-pixel pitch between two digits stays black.
+    for (const int cell : {0, 23, 53, 76, 106, 129}) {
+        QCOMPARE(image.pixel(cell, 7), Red);
+        QCOMPARE(image.pixel(cell + 19, 21), Red);
+    }
+    for (const int pitch : {20, 73, 126})
+        QVERIFY(AllOf(image, QRect(pitch, 0, 3, 30), Black));
+}
+
+void TestCHLed::minusSignCell()
+{
+    TDisplay display(u"xx|xx"_s, u"-0505"_s);
+    const QImage image = display.Render();
+    QCOMPARE(image.size(), QSize(96, 30));
+    // "-0:50": the minus cell is 10 pixels of black, so the "0" starts at 10 with no pitch before the colon
+    // cell at 30; "5" follows at 40 and "0" at 63, and the last 13 pixels stay black.
+    QVERIFY(AllOf(image, QRect(0, 0, 10, 30), Black));
+    QCOMPARE(image.pixel(10, 7), Red);     // 0: f lit
+    QCOMPARE(image.pixel(20, 14), Maroon); // 0: g unlit
+    QVERIFY(AllOf(image, QRect(34, 8, 3, 3), Red));
+    QCOMPARE(image.pixel(33, 8), Black);
+    QCOMPARE(image.pixel(50, 1), Red);    // 5: a lit
+    QCOMPARE(image.pixel(58, 7), Maroon); // 5: b unlit
+    QCOMPARE(image.pixel(63, 21), Red);   // 0: e lit
+    QVERIFY(AllOf(image, QRect(83, 0, 13, 30), Black));
+}
+
+void TestCHLed::repaintsOnlyOnNewText()
+{
+    TDisplay display(u"xx|xx|xx"_s);
+    display.led.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display.led));
+    QCoreApplication::processEvents();
+    TPaintCounter paints;
+    display.led.installEventFilter(&paints);
+
+    display.led.setValue(u"0"_s);
+    QCOMPARE(paints.count, 0);
+    display.led.setValue(u"000001"_s); // shows the same digits, but is a new text
+    QCOMPARE(paints.count, 1);         // at once, without waiting for the event loop
+    display.led.setValue(u"000001"_s);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(display.led.value(), u"000001"_s);
+}
+
+QTEST_MAIN(TestCHLed)
+#include "tst_chled.moc"
