@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "analogface/UAnalog.h"
+#include "clockmodel/UClock.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+// What the picture of an analog clock window must be, drawn afresh: the bare silver dial, then the hands of
+// a time (and of an alarm time), each once, in the windows' order and pens. A window's picture, after any
+// number of hands drawn and drawn over, must equal it pixel for pixel.
+
+struct TClockTime
+{
+    std::uint32_t h = 0, m = 0, s = 0;
+};
+
+struct TAlarmTime
+{
+    std::uint32_t h = 0, m = 0;
+};
+
+inline QImage ExpectedFace(int size, TClockTime time, std::optional<TAlarmTime> alarm = std::nullopt)
+{
+    TAlarmClock clock;
+    clock.SetHours(time.h);
+    clock.SetMinutes(time.m);
+    clock.SetSeconds(time.s);
+    if (alarm)
+        clock.SetAlarm(alarm->h, alarm->m);
+
+    QWidget owner;
+    TAnalog face(&owner, 0, 0, size);
+    face.DrawFace(vcl::clSilver);
+    vcl::TCanvas &canvas = face.Canvas();
+    const auto hand = [&](const QColor &color, int width, std::uint8_t length, double angle) {
+        canvas.setPenColor(color);
+        canvas.setPenWidth(width);
+        face.DrawHand(length, angle);
+    };
+    if (alarm)
+        hand(vcl::clLime, 2, 8, face.AlarmAngle(clock));
+    hand(vcl::clRed, 2, 9, face.SecondAngle(clock));
+    hand(vcl::clBlack, 4, 9, face.MinuteAngle(clock));
+    hand(vcl::clBlack, 4, 7, face.HourAngle(clock));
+    return face.Picture();
+}
+
+// Counts the paint events of the widgets it watches.
+class TPaintCounter : public QObject
+{
+public:
+    void Watch(QWidget *widget) { widget->installEventFilter(this); }
+    int Count(const QWidget *widget) const { return FPaints.value(widget); }
+    int Total() const
+    {
+        int total = 0;
+        for (const int count : FPaints)
+            total += count;
+        return total;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++FPaints[watched];
+        return false;
+    }
+
+private:
+    QHash<const QObject *, int> FPaints;
+};
