@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui_UAnalogWecker.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class TAlarmClock;
+class TAnalog;
+class TDialog;
+
+namespace dialalarm {
+
+// The analog alarm clock window: a silver dial with a green alarm hand under a red seconds hand and black
+// minutes and hours hands, all following the clock at every tick and every setting of the time. "Uhrzeit"
+// and "Weckzeit" set the time and the alarm time through the time-entry dialog. While "Wecker an" is ticked,
+// every change of the clock within the alarm minute beeps once. The hands are moved by overdraw, as in the
+// analog clock; the dial is drawn once, at creation.
+class TFAnalogWecker : public QWidget, private Ui::TFAnalogWecker
+{
+    Q_OBJECT
+
+public:
+    explicit TFAnalogWecker(QWidget *parent = nullptr);
+    ~TFAnalogWecker() override;
+
+private:
+    void FormCreate();
+    void BBZeitClick();
+    void BBWeckzeitClick();
+    // The clock's listener.
+    void Redraw();
+    void DrawHands();
+    void CheckAlarm();
+
+    TAnalog *FAnalog = nullptr; // owned by the window, as its child
+    std::unique_ptr<TAlarmClock> FClock;
+    TDialog *FDialog = nullptr; // only while a set button's handler runs
+    // The angles at which the hands on the picture were drawn: written by DrawHands, read by Redraw.
+    double FSecondAngle = 0;
+    double FMinuteAngle = 0;
+    double FHourAngle = 0;
+    double FAlarmAngle = 0;
+};
+
+} // namespace dialalarm
