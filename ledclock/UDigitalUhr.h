@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui_UDigitalUhr.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class TDialog;
+class TInfoClock;
+
+namespace ledclock {
+
+// The digital clock window: HH:MM:SS on the LED display, following every change of the clock once
+// "Uhr starten" has created and started it; "Zeit setzen" sets its hours and minutes through the dialog.
+class TFDigitalUhr : public QWidget, private Ui::TFDigitalUhr
+{
+    Q_OBJECT
+
+public:
+    explicit TFDigitalUhr(QWidget *parent = nullptr);
+    ~TFDigitalUhr() override;
+
+private:
+    void BStartClick();
+    void BSetzenClick();
+    void FormCreate();
+    void ShowTime();
+
+    // None until "Uhr starten"; then created once, it lives as long as the window.
+    std::unique_ptr<TInfoClock> FClock;
+    // The open time-entry dialog, only while BSetzenClick runs it.
+    TDialog *FDialog = nullptr;
+};
+
+} // namespace ledclock
