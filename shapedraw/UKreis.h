@@ -16,6 +16,7 @@ class TKreis
 {
 public:
     explicit TKreis(vcl::TImage *image);
+    // Virtual, because a shape of either class is destroyed through a TKreis pointer.
     virtual ~TKreis() = default;
     TKreis(const TKreis &) = delete;
     TKreis &operator=(const TKreis &) = delete;
