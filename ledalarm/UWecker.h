@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui_UWecker.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class TAlarmClock;
+class TDialog;
+
+namespace ledalarm {
+
+// The digital alarm clock window: HH:MM on the LED display, following the clock from creation on. The time
+// and the alarm time are set through the dialog; holding "Weckzeit anzeigen" down with any mouse button shows
+// the alarm time instead; "Wecker An/Aus" switches the alarm and its lamp. While the alarm is on, every
+// change of the clock that leaves it in the alarm minute beeps once.
+class TFWecker : public QWidget, private Ui::TFWecker
+{
+    Q_OBJECT
+
+public:
+    explicit TFWecker(QWidget *parent = nullptr);
+    ~TFWecker() override;
+
+private:
+    void BSetzenClick();
+    void FormCreate();
+    void BWeckerStellenClick();
+    void BWeckzeitMouseDown();
+    void BWeckzeitMouseUp();
+    void BAnAusClick();
+    void ShowTime();
+    void CheckAlarm();
+
+    std::unique_ptr<TAlarmClock> FClock;
+    // The open time-entry dialog, only while a set handler runs it.
+    TDialog *FDialog = nullptr;
+    // False while "Weckzeit anzeigen" is held down: the display then shows the alarm time.
+    bool FShowTime = true;
+    bool FAlarmOn = false;
+};
+
+} // namespace ledalarm

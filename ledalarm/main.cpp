@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "ledalarm/UWecker.h"
+#include "vcl/Application.h"
+
+int main(int argc, char *argv[])
+{
+    vcl::TApplication application(argc, argv);
+    ledalarm::TFWecker fWecker;
+    return application.Run(fWecker);
+}
