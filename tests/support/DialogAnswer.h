@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Windows.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -58,18 +58,16 @@ private:
     bool FArmed = false;
 };
 
-// Steps of an answer. Typing replaces an edit's text key by key, so the edit's limits apply.
+// Steps of an answer, named for the dialog. Typing replaces an edit's text key by key, so the edit's limits
+// apply.
 inline void TypeInto(QDialog &dialog, const char *edit, const QString &text)
 {
-    auto *line = dialog.findChild<QLineEdit *>(edit);
-    line->selectAll();
-    line->del();
-    QTest::keyClicks(line, text);
+    Type(dialog, edit, text);
 }
 
 inline void Press(QDialog &dialog, const char *button)
 {
-    QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
+    Click(dialog, button);
 }
 
 // A key pressed where the keyboard focus is, as the user presses Enter or Esc.
