@@ -337,7 +337,7 @@ void TestLedalarm::lampPixels()
         const QImage image = lamp->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(image.size(), QSize(17, 17));
         QCOMPARE(image.pixelColor(8, 8), fill);
-        // A circle with a one-pixel black outline touching all four sides; the corners are the panel's.
+        // A circle with a one-pixel black outline touching all four sides.
         for (const QPoint edge : {QPoint(8, 0), QPoint(0, 8), QPoint(16, 8), QPoint(8, 16)})
             QCOMPARE(image.pixelColor(edge), QColor(Qt::black));
         QCOMPARE(image.pixelColor(8, 1), fill);
