@@ -5,6 +5,8 @@
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation)
 # To run the tests: headless X server, input and screenshots for the real-window checks.
 TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool)
+# To fuzz the number entry (libFuzzer comes with clang's runtime) and to check the desktop entries.
+TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils)
 
 # ensure_packages PACKAGE...: installs those not yet installed, with apt-get as root or through sudo.
 ensure_packages() {
