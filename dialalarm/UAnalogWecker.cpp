@@ -36,18 +36,13 @@ void TFAnalogWecker::FormCreate()
 
 void TFAnalogWecker::BBZeitClick()
 {
-    RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s, [this](std::int32_t hour, std::int32_t minute) {
-        FClock->SetHours(static_cast<std::uint32_t>(hour));
-        FClock->SetMinutes(static_cast<std::uint32_t>(minute));
-    });
+    RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s, ClockTimeEntry(*FClock));
 }
 
 void TFAnalogWecker::BBWeckzeitClick()
 {
     // Not a change of the clock: the alarm hand follows at the next tick.
-    RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, [this](std::int32_t hour, std::int32_t minute) {
-        FClock->SetAlarm(static_cast<std::uint32_t>(hour), static_cast<std::uint32_t>(minute));
-    });
+    RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, AlarmTimeEntry(*FClock));
 }
 
 void TFAnalogWecker::Redraw()

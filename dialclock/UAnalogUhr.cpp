@@ -41,10 +41,7 @@ void TFAnalogUhr::FormCreate()
 
 void TFAnalogUhr::BZeitClick()
 {
-    RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s, [this](std::int32_t hour, std::int32_t minute) {
-        FClock->SetHours(static_cast<std::uint32_t>(hour));
-        FClock->SetMinutes(static_cast<std::uint32_t>(minute));
-    });
+    RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s, ClockTimeEntry(*FClock));
 }
 
 void TFAnalogUhr::Redraw()

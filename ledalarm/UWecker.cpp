@@ -43,18 +43,13 @@ void TFWecker::FormCreate()
 
 void TFWecker::BSetzenClick()
 {
-    RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s, [this](std::int32_t hour, std::int32_t minute) {
-        FClock->SetHours(static_cast<std::uint32_t>(hour));
-        FClock->SetMinutes(static_cast<std::uint32_t>(minute));
-    });
+    RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s, ClockTimeEntry(*FClock));
 }
 
 void TFWecker::BWeckerStellenClick()
 {
     // Stored as entered, and not a change of the clock: display and alarm check wait for the next tick.
-    RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, [this](std::int32_t hour, std::int32_t minute) {
-        FClock->SetAlarm(static_cast<std::uint32_t>(hour), static_cast<std::uint32_t>(minute));
-    });
+    RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, AlarmTimeEntry(*FClock));
 }
 
 void TFWecker::BWeckzeitMouseDown()

@@ -38,10 +38,7 @@ void TFDigitalUhr::BStartClick()
 
 void TFDigitalUhr::BSetzenClick()
 {
-    RunTimeDialog(this, FDialog, std::nullopt, [this](std::int32_t hour, std::int32_t minute) {
-        FClock->SetHours(static_cast<std::uint32_t>(hour));
-        FClock->SetMinutes(static_cast<std::uint32_t>(minute));
-    });
+    RunTimeDialog(this, FDialog, std::nullopt, ClockTimeEntry(*FClock));
 }
 
 void TFDigitalUhr::ShowTime()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "timedialog/UDialog.h"
 
+#include "clockmodel/UClock.h"
 #include "vcl/Controls.h"
 #include "vcl/Conversion.h"
 #include "vcl/Events.h"
@@ -59,4 +60,19 @@ void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString
     const std::int32_t hour = vcl::StrToInt(used->EHour->text());
     const std::int32_t minute = vcl::StrToInt(used->EMin->text());
     apply(hour, minute);
+}
+
+TTimeEntry ClockTimeEntry(TClock &clock)
+{
+    return [&clock](std::int32_t hour, std::int32_t minute) {
+        clock.SetHours(static_cast<std::uint32_t>(hour));
+        clock.SetMinutes(static_cast<std::uint32_t>(minute));
+    };
+}
+
+TTimeEntry AlarmTimeEntry(TAlarmClock &clock)
+{
+    return [&clock](std::int32_t hour, std::int32_t minute) {
+        clock.SetAlarm(static_cast<std::uint32_t>(hour), static_cast<std::uint32_t>(minute));
+    };
 }

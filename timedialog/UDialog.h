@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class TAlarmClock;
+class TClock;
 class TDialog;
 
 // A caller's apply step: gets the hour and the minute exactly as the conversion gave them (99 and -5
@@ -29,14 +31,18 @@ using TTimeEntry = std::function<void(std::int32_t hour, std::int32_t minute)>;
 //
 //     void TFWecker::BWeckerStellenClick()
 //     {
-//         RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, [this](std::int32_t h, std::int32_t m) {
-//             FClock->SetAlarm(static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(m));
-//         });
+//         RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, AlarmTimeEntry(*FClock));
 //     }
 //
 // Pass std::nullopt as `caption` to keep the dialog's own title.
 void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString> &caption,
                    const TTimeEntry &apply);
+
+// The two apply steps the windows share. Each number is passed on as its 32-bit pattern.
+// The clock's hours, then its minutes; each setter notifies the clock's listener. The seconds stay.
+TTimeEntry ClockTimeEntry(TClock &clock);
+// The alarm time, stored as entered; the clock's listener is not told.
+TTimeEntry AlarmTimeEntry(TAlarmClock &clock);
 
 // The modal dialog in which the user types an hour and a minute. It checks and converts nothing; it only
 // closes and remembers whether "Abbruch" closed it. Enter and Esc do not close it; "Ok", "Abbruch" and the
