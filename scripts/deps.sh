@@ -3,8 +3,9 @@
 
 # To build and run the programs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation)
-# To run the tests: headless X server, input and screenshots for the real-window checks.
-TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool)
+# To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for
+# their probe of the screen and the bells.
+TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool libx11-dev)
 # To fuzz the number entry (libFuzzer comes with clang's runtime) and to check the desktop entries.
 TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils)
 

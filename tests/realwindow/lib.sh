@@ -1,0 +1,214 @@
+# SPDX-License-Identifier: MIT
+# Shared by the real-window tests: a private Xvfb server, one program under xcb driven by XTEST input
+# (xdotool), screen reads and bells through xprobe. Sourced by one script per program, which is run as
+#   SCRIPT BIN_DIR XPROBE
+# and exits non-zero on the first failed check. Every process started here is ended on exit.
+set -euo pipefail
+
+RW_BIN=${1:?usage: $0 BIN_DIR XPROBE}
+RW_XPROBE=${2:?usage: $0 BIN_DIR XPROBE}
+RW_TMP=$(mktemp -d)
+RW_PIDS=()
+RW_BELLS=$RW_TMP/bells
+RW_STEP="start-up"
+
+rw_cleanup() {
+    local status=$? pid
+    for ((i = ${#RW_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${RW_PIDS[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$RW_TMP"
+    exit "$status"
+}
+trap rw_cleanup EXIT
+
+# rw_fail MESSAGE: reports the failure with the step it happened in, keeps a screenshot, and stops.
+rw_fail() {
+    echo "FAIL [$RW_STEP]: $*" >&2
+    local shot=${RW_SHOT_DIR:-.}/realwindow-failure-$(basename "$0" .sh).png
+    import -silent -window root "$shot" 2>/dev/null && echo "screen saved as $shot" >&2
+    exit 1
+}
+
+rw_step() {
+    RW_STEP=$*
+    echo "-- $*"
+}
+
+# rw_wait TIMEOUT COMMAND...: polls COMMAND every 50 ms until it succeeds; fails after TIMEOUT seconds.
+rw_wait() {
+    local timeout=$1 deadline
+    shift
+    deadline=$((SECONDS + timeout))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# rw_start_xvfb: a private server on a free display number, which the server picks and reports itself.
+rw_start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
+    RW_PIDS+=($!)
+    rw_wait 20 test -s "$RW_TMP/display" || rw_fail "Xvfb did not start: $(cat "$RW_TMP/xvfb.log")"
+    export DISPLAY=:$(head -n 1 "$RW_TMP/display")
+}
+
+# rw_start_bells: counts the server's bells into $RW_BELLS from now on.
+rw_start_bells() {
+    "$RW_XPROBE" bells >"$RW_BELLS" &
+    RW_PIDS+=($!)
+    rw_wait 10 grep -q ready "$RW_BELLS" || rw_fail "the bell listener did not start"
+}
+
+rw_bells() { grep -c '^bell$' "$RW_BELLS" || true; }
+
+# rw_start PROGRAM TITLE: starts the program and sets RW_WIN to its visible window named TITLE.
+rw_start() {
+    QT_QPA_PLATFORM=xcb "$RW_BIN/$1" >"$RW_TMP/$1.log" 2>&1 &
+    RW_PIDS+=($!)
+    RW_APP_PID=$!
+    RW_WIN=$(rw_window "$2") || rw_fail "no window \"$2\" appeared; program output: $(cat "$RW_TMP/$1.log")"
+}
+
+# rw_window TITLE: prints the id of the one visible window named exactly TITLE, waiting up to 10 seconds.
+rw_window() {
+    rw_wait 10 rw_find_window "$1" >/dev/null || return 1
+    rw_find_window "$1"
+}
+rw_find_window() {
+    local ids
+    ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) || return 1
+    [ "$(wc -l <<<"$ids")" -eq 1 ] && echo "$ids"
+}
+
+# rw_gone TITLE: waits until no visible window is named TITLE.
+rw_gone() {
+    rw_wait 5 bash -c "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1"
+}
+
+# rw_geometry WINDOW: sets RW_X RW_Y (position on the screen) and RW_W RW_H (client size).
+rw_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    RW_X=$X RW_Y=$Y RW_W=$WIDTH RW_H=$HEIGHT
+}
+
+# rw_check_window WINDOW TITLE WIDTH HEIGHT: the window's X name and client size.
+rw_check_window() {
+    local name
+    name=$(xdotool getwindowname "$1")
+    [ "$name" = "$2" ] || rw_fail "title is \"$name\", expected \"$2\""
+    rw_geometry "$1"
+    [ "$RW_W x $RW_H" = "$3 x $4" ] || rw_fail "client size is $RW_W x $RW_H, expected $3 x $4"
+}
+
+# rw_click WINDOW X Y [BUTTON]: a real click at client coordinates of WINDOW.
+rw_click() {
+    xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
+}
+
+# rw_key WINDOW KEY...: gives WINDOW the input focus (there is no window manager to do it) and presses keys.
+rw_key() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window" key --delay 20 "$@"
+}
+
+# rw_type WINDOW TEXT: types TEXT into the focused control of WINDOW.
+rw_type() {
+    xdotool windowfocus --sync "$1" type --delay 20 "$2"
+}
+
+# rw_pixels WINDOW X,Y...: the colours (RRGGBB) at client points of WINDOW, from one snapshot.
+rw_pixels() {
+    local window=$1 point points=()
+    shift
+    rw_geometry "$window"
+    for point in "$@"; do
+        points+=("$((RW_X + ${point%,*})),$((RW_Y + ${point#*,}))")
+    done
+    "$RW_XPROBE" pixels "${points[@]}"
+}
+
+# rw_expect_pixels TIMEOUT WINDOW "COLOURS" X,Y...: waits until the points show the colours.
+rw_expect_pixels() {
+    local timeout=$1 window=$2 want=$3
+    shift 3
+    rw_wait "$timeout" rw_pixels_are "$window" "$want" "$@" ||
+        rw_fail "pixels $* show $(rw_pixels "$window" "$@"), expected $want"
+}
+rw_pixels_are() {
+    local window=$1 want=$2
+    shift 2
+    [ "$(rw_pixels "$window" "$@")" = "$want" ]
+}
+
+# rw_region WINDOW X Y W H: a checksum of a client rectangle of WINDOW.
+rw_region() {
+    rw_geometry "$1"
+    "$RW_XPROBE" region "$((RW_X + $2))" "$((RW_Y + $3))" "$4" "$5"
+}
+
+# rw_led WINDOW LEFT TOP CELL...: reads the seven-segment digits whose 20 x 30 cells start at the client
+# point (LEFT + CELL, TOP), from the middle of each segment, lit red or unlit maroon; "?" for anything else.
+rw_led() {
+    local window=$1 left=$2 top=$3 cell points=() colours digits="" i segments
+    shift 3
+    for cell in "$@"; do
+        # Segments a, b, c, d, e, f, g.
+        for point in 10,1 18,7 18,21 10,28 1,21 1,7 10,14; do
+            points+=("$((left + cell + ${point%,*})),$((top + ${point#*,}))")
+        done
+    done
+    read -r -a colours <<<"$(rw_pixels "$window" "${points[@]}")"
+    for ((i = 0; i < ${#colours[@]}; i += 7)); do
+        segments=""
+        for colour in "${colours[@]:i:7}"; do
+            case $colour in FF0000) segments+=1 ;; 800000) segments+=0 ;; *) segments+=x ;; esac
+        done
+        case $segments in
+            1111110) digits+=0 ;; 0110000) digits+=1 ;; 1101101) digits+=2 ;; 1111001) digits+=3 ;;
+            0110011) digits+=4 ;; 1011011) digits+=5 ;; 1011111) digits+=6 ;; 1110000) digits+=7 ;;
+            1111111) digits+=8 ;; 1111011) digits+=9 ;; *) digits+="?" ;;
+        esac
+    done
+    echo "$digits"
+}
+
+# rw_dialog TITLE HOUR MINUTE BUTTON: answers the open time-entry dialog named TITLE: types the hour and the
+# minute over the "00" of its edits and presses BUTTON ("Ok" or "Abbruch") with the mouse.
+rw_dialog() {
+    local dialog
+    dialog=$(rw_window "$1") || rw_fail "no dialog \"$1\" appeared"
+    rw_fill_dialog "$dialog" "$2" "$3"
+    case $4 in
+        Ok) rw_click "$dialog" 52 64 ;;
+        Abbruch) rw_click "$dialog" 151 64 ;;
+    esac
+    rw_gone "$1" || rw_fail "the dialog \"$1\" stayed open after \"$4\""
+}
+
+# rw_fill_dialog DIALOG HOUR MINUTE: the edits select their "00" when they get the focus by keyboard, so the
+# hour is typed at once and Tab moves on to the minute.
+rw_fill_dialog() {
+    rw_type "$1" "$2"
+    rw_key "$1" Tab
+    rw_type "$1" "$3"
+}
+
+# rw_error_box TITLE: waits for the platform's error box, checks that it carries the application's title
+# TITLE and moves it aside so that it covers nothing the test reads; sets RW_BOX.
+rw_error_box() {
+    RW_BOX=$(rw_window "$1") || rw_fail "no error box titled \"$1\" appeared"
+    [ "$(xdotool getwindowname "$RW_BOX")" = "$1" ] || rw_fail "the error box is titled \"$(xdotool getwindowname "$RW_BOX")\""
+    xdotool windowmove --sync "$RW_BOX" 600 500
+}
+
+# rw_close_error_box TITLE: Enter on the error box closes it.
+rw_close_error_box() {
+    rw_key "$RW_BOX" Return
+    rw_gone "$1" || rw_fail "the error box stayed open after Enter"
+}
