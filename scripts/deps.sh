@@ -9,6 +9,9 @@ TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool libx11-dev)
 # To fuzz the number entry (libFuzzer comes with clang's runtime) and to check the desktop entries.
 TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils)
 
+# For bench/run only: the measuring tools, the X clocks to compare with, and the damage headers of its watcher.
+BENCH_PACKAGES=(valgrind gdb python3 x11-apps pkg-config libxcb-damage0-dev)
+
 # ensure_packages PACKAGE...: installs those not yet installed, with apt-get as root or through sudo.
 ensure_packages() {
     local missing=() pkg
