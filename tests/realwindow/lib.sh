@@ -172,7 +172,7 @@ rw_led() {
         case $segments in
             1111110) digits+=0 ;; 0110000) digits+=1 ;; 1101101) digits+=2 ;; 1111001) digits+=3 ;;
             0110011) digits+=4 ;; 1011011) digits+=5 ;; 1011111) digits+=6 ;; 1110000) digits+=7 ;;
-            1111111) digits+=8 ;; 1111011) digits+=9 ;; *) digits+="?" ;;
+            1111111) digits+=8 ;; 1110011) digits+=9 ;; *) digits+="?" ;;
         esac
     done
     echo "$digits"
@@ -211,4 +211,21 @@ rw_error_box() {
 rw_close_error_box() {
     rw_key "$RW_BOX" Return
     rw_gone "$1" || rw_fail "the error box stayed open after Enter"
+}
+
+# rw_bells_reach COUNT: true once the server has rung COUNT bells in all.
+rw_bells_reach() { [ "$(rw_bells)" -ge "$1" ]; }
+
+# rw_expect_ringing WHAT: at least two more bells arrive within four seconds, one per second of the alarm.
+rw_expect_ringing() {
+    local before
+    before=$(rw_bells)
+    rw_wait 4 rw_bells_reach "$((before + 2))" || rw_fail "$1: $(($(rw_bells) - before)) bells in four seconds"
+}
+
+# rw_expect_silence SECONDS: no bell rings for that long.
+rw_expect_silence() {
+    local before
+    before=$(rw_bells)
+    if rw_wait "$1" rw_bells_reach "$((before + 1))"; then rw_fail "a bell rang where none should"; fi
 }
