@@ -3,7 +3,7 @@
 # (xdotool), screen reads and bells through xprobe. Sourced by one script per program, which is run as
 #   SCRIPT BIN_DIR XPROBE
 # and exits non-zero on the first failed check. Every process started here is ended on exit.
-set -euo pipefail
+set -Eeuo pipefail
 
 RW_BIN=${1:?usage: $0 BIN_DIR XPROBE}
 RW_XPROBE=${2:?usage: $0 BIN_DIR XPROBE}
@@ -23,6 +23,7 @@ rw_cleanup() {
     exit "$status"
 }
 trap rw_cleanup EXIT
+trap 'echo "FAIL [$RW_STEP]: command failed: $BASH_COMMAND" >&2' ERR
 
 # rw_fail MESSAGE: reports the failure with the step it happened in, keeps a screenshot, and stops.
 rw_fail() {
@@ -119,7 +120,7 @@ rw_key() {
 
 # rw_type WINDOW TEXT: types TEXT into the focused control of WINDOW.
 rw_type() {
-    xdotool windowfocus --sync "$1" type --delay 20 "$2"
+    xdotool windowfocus --sync "$1" type --delay 20 -- "$2"
 }
 
 # rw_pixels WINDOW X,Y...: the colours (RRGGBB) at client points of WINDOW, from one snapshot.
@@ -229,3 +230,13 @@ rw_expect_silence() {
     before=$(rw_bells)
     if rw_wait "$1" rw_bells_reach "$((before + 1))"; then rw_fail "a bell rang where none should"; fi
 }
+
+# rw_edit WINDOW X Y TEXT: clicks into the edit at the client point, selects its text and types TEXT over it.
+rw_edit() {
+    rw_click "$1" "$2" "$3"
+    rw_key "$1" ctrl+a
+    rw_type "$1" "$4"
+}
+
+# rw_region_is WINDOW X Y W H CHECKSUM
+rw_region_is() { [ "$(rw_region "$1" "$2" "$3" "$4" "$5")" = "$6" ]; }

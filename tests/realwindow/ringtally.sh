@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# ringtally in a real window: "Zählen" and "Setzen" bring the label to the same pictures of the same counts,
+# 23 wraps to 0, and a rejected number leaves the count where it was.
+source "$(dirname "$0")/lib.sh"
+
+# The count's label grows from (208, 16) with its text; this box holds it and nothing else.
+count() { rw_region "$RW_WIN" 200 10 90 60; }
+count_is() { rw_region_is "$RW_WIN" 200 10 90 60 "$1"; }
+count_differs() { [ "$(count)" != "$1" ]; }
+count_shows() { rw_wait 2 count_is "$1" || rw_fail "$2"; }
+zaehlen() { rw_click "$RW_WIN" 50 36; }
+setzen() {
+    rw_edit "$RW_WIN" 140 85 "$1"
+    rw_click "$RW_WIN" 50 84
+}
+
+rw_start_xvfb
+rw_start ringtally "Modulo24-Zähler"
+
+rw_step "window"
+rw_check_window "$RW_WIN" "Modulo24-Zähler" 293 116
+zero=$(count)
+
+rw_step "counting and setting show the same counts"
+zaehlen
+rw_wait 2 count_differs "$zero" || rw_fail "Zählen did not change the label"
+one=$(count)
+setzen 5
+rw_wait 2 count_differs "$one" || rw_fail "Setzen with 5 did not change the label"
+five=$(count)
+setzen 0
+count_shows "$zero" "Setzen with 0 does not show the count of the start"
+for _ in 1 2 3 4 5; do zaehlen; done
+count_shows "$five" "five clicks on Zählen do not show what Setzen with 5 showed"
+
+rw_step "23 wraps to 0"
+setzen 23
+rw_wait 2 count_differs "$zero" || rw_fail "Setzen with 23 did not change the label"
+zaehlen
+count_shows "$zero" "Zählen after 23 does not show 0"
+
+rw_step "a rejected number changes nothing"
+setzen abc
+rw_error_box ringtally
+rw_close_error_box ringtally
+count_shows "$zero" "after the rejected number the label changed"
+zaehlen
+count_shows "$one" "Zählen after the rejected number does not show 1"
+echo "ringtally: all checks passed"
