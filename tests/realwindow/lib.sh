@@ -240,3 +240,13 @@ rw_edit() {
 
 # rw_region_is WINDOW X Y W H CHECKSUM
 rw_region_is() { [ "$(rw_region "$1" "$2" "$3" "$4" "$5")" = "$6" ]; }
+
+# rw_polar CX CY DEGREES DISTANCE: the point DISTANCE pixels from (CX, CY) in the direction DEGREES clockwise
+# from 12 o'clock (picture y grows downwards), rounded to whole pixels.
+rw_polar() {
+    awk -v cx="$1" -v cy="$2" -v deg="$3" -v d="$4" 'BEGIN {
+        a = deg * atan2(0, -1) / 180
+        x = cx + d * sin(a); y = cy - d * cos(a)
+        printf "%d,%d\n", (x < 0 ? x - 0.5 : x + 0.5), (y < 0 ? y - 0.5 : y + 0.5)
+    }'
+}
