@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# dialalarm in a real window: the alarm hand and the clock's hands after times set through the two dialogs, a
+# rejected minute that changes nothing, and the bells of a real alarm minute, counted on the X server, which
+# go on behind the open dialog and behind the error box and stop when the check box is cleared.
+source "$(dirname "$0")/lib.sh"
+
+BLACK=000000 LIME=00FF00
+# The face: 240 pixels square at (0, 66) of the client area, so its centre is at (120, 186). The seconds and
+# minutes hands reach 97 pixels, the alarm hand 86, the hours hand 76.
+hand() { rw_polar 120 186 "$1" "$2"; }
+# minutes_at DEGREES: the minutes hand is black where it reaches beyond the alarm hand.
+minutes_at() { rw_pixels_are "$RW_WIN" $BLACK "$(hand "$1" 92)"; }
+uhrzeit() { rw_click "$RW_WIN" 60 20; }
+weckzeit() { rw_click "$RW_WIN" 180 20; }
+wecker_an() { rw_click "$RW_WIN" 138 48; }
+
+rw_start_xvfb
+rw_start_bells
+rw_start dialalarm "Analogwecker"
+
+rw_step "window"
+rw_check_window "$RW_WIN" "Analogwecker" 241 314
+rw_expect_pixels 2 "$RW_WIN" "$BLACK $BLACK" "$(hand 0 92)" "$(hand 0 50)"
+
+rw_step "the alarm hand moves to an alarm time set through the dialog"
+weckzeit
+rw_dialog "Weckzeit stellen" 7 30 Ok
+# 7:30 puts it 225 degrees on; it is drawn anew at the next tick, beyond the hours hand's reach.
+rw_expect_pixels 3 "$RW_WIN" "$LIME" "$(hand 225 82)"
+
+rw_step "the clock's hands after setting 7:29"
+uhrzeit
+rw_dialog "Uhrzeit stellen" 7 29 Ok
+rw_wait 2 minutes_at 174 || rw_fail "the minutes hand does not point to 29 minutes"
+rw_expect_pixels 1 "$RW_WIN" "$BLACK" "$(hand 224.5 60)"
+
+rw_step "a rejected minute: error box, nothing set"
+wecker_an
+uhrzeit
+dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
+rw_fill_dialog "$dialog" 9 z
+rw_click "$dialog" 52 64
+rw_error_box dialalarm
+rw_close_error_box dialalarm
+minutes_at 174 || rw_fail "after the rejected minute the minutes hand left 29 minutes"
+[ "$(rw_bells)" -eq 0 ] || rw_fail "$(rw_bells) bells before the alarm minute"
+
+rw_step "the alarm minute comes round and rings"
+# The seconds ran on from the start, so 07:30 comes at the program's sixtieth second.
+rw_wait 65 minutes_at 180 || rw_fail "the minutes hand never reached 30 minutes"
+rw_expect_ringing "at 07:30"
+
+rw_step "it rings on behind the open dialog"
+uhrzeit
+dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
+rw_expect_ringing "behind the dialog"
+rw_click "$dialog" 151 64
+rw_gone "Uhrzeit stellen" || rw_fail "Abbruch did not close the dialog"
+
+rw_step "it rings on behind the error box"
+weckzeit
+dialog=$(rw_window "Weckzeit stellen") || rw_fail "no dialog"
+rw_fill_dialog "$dialog" 7 "3 "
+rw_click "$dialog" 52 64
+rw_error_box dialalarm
+rw_expect_ringing "behind the error box"
+rw_close_error_box dialalarm
+
+rw_step "with the check box cleared the bells stop"
+wecker_an
+rw_expect_silence 3
+minutes_at 180 || rw_fail "the minutes hand left 30 minutes"
+echo "dialalarm: all checks passed"
