@@ -6,8 +6,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-libe
 # To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for
 # their probe of the screen and the bells.
 TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool libx11-dev)
-# To fuzz the number entry (libFuzzer comes with clang's runtime) and to check the desktop entries.
-TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils)
+# To fuzz the number entry (libFuzzer comes with clang's runtime), to check the desktop entries and to build
+# the Debian package (dpkg-shlibdeps finds its library dependencies, file tells it which files are programs).
+TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
 
 # For bench/run only: the measuring tools, the X clocks to compare with, and the damage headers of its watcher.
 BENCH_PACKAGES=(valgrind gdb python3 x11-apps pkg-config libxcb-damage0-dev)

@@ -1,0 +1,45 @@
+# SPDX-License-Identifier: MIT
+# cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DOUT=<scratch dir> -P CheckInstall.cmake
+# Installs the build into a fresh prefix and checks, for each of the seven programs, the program, its menu
+# entry (named with the window's caption, starting and showing that program) and its icon.
+cmake_minimum_required(VERSION 3.25)
+set(programs ringtally tickclock ledclock ledalarm dialclock dialalarm shapedraw)
+
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${OUT} OUTPUT_QUIET RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+
+set(errors "")
+foreach(program IN LISTS programs)
+    set(binary ${OUT}/bin/${program})
+    set(entry ${OUT}/share/applications/${program}.desktop)
+    set(icon ${OUT}/share/icons/hicolor/scalable/apps/${program}.svg)
+    foreach(file ${binary} ${entry} ${icon})
+        if(NOT EXISTS ${file})
+            string(APPEND errors "missing: ${file}\n")
+        endif()
+    endforeach()
+    if(NOT EXISTS ${entry})
+        continue()
+    endif()
+
+    file(GLOB layout ${SOURCE}/${program}/*.ui)
+    file(READ ${layout} ui)
+    string(REGEX MATCH "<property name=\"windowTitle\">[ \n]*<string>([^<]*)</string>" found "${ui}")
+    set(caption "${CMAKE_MATCH_1}")
+    file(STRINGS ${entry} lines ENCODING UTF-8)
+    foreach(expected "Name=${caption}" "Exec=${program}" "Icon=${program}")
+        if(NOT expected IN_LIST lines)
+            string(APPEND errors "${entry}: no line \"${expected}\"\n")
+        endif()
+    endforeach()
+    if(NOT lines MATCHES "Comment=.")
+        string(APPEND errors "${entry}: no comment\n")
+    endif()
+endforeach()
+
+if(errors)
+    message(FATAL_ERROR "${errors}")
+endif()

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: MIT
+# cmake -DBUILD=<build dir> -DOUT=<scratch dir> -P CheckPackage.cmake
+# Builds the Debian package from the install rules and checks that it holds the seven programs, their entries
+# and their icons under /usr, and that it depends on Qt's widgets library and on the fonts.
+cmake_minimum_required(VERSION 3.25)
+set(programs ringtally tickclock ledclock ledalarm dialclock dialalarm shapedraw)
+
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND cpack -G DEB -B ${OUT} --config ${BUILD}/CPackConfig.cmake OUTPUT_VARIABLE log
+                ERROR_VARIABLE log RESULT_VARIABLE failed)
+file(GLOB package ${OUT}/*.deb)
+if(failed OR NOT package)
+    message(FATAL_ERROR "cpack -G DEB failed:\n${log}")
+endif()
+
+execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND dpkg-deb --field ${package} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
+
+set(errors "")
+foreach(program IN LISTS programs)
+    foreach(file usr/bin/${program} usr/share/applications/${program}.desktop
+                 usr/share/icons/hicolor/scalable/apps/${program}.svg)
+        if(NOT contents MATCHES " \\./${file}\n")
+            string(APPEND errors "the package lacks /${file}\n")
+        endif()
+    endforeach()
+endforeach()
+foreach(dependency libqt6widgets6 fonts-liberation)
+    if(NOT depends MATCHES "${dependency}")
+        string(APPEND errors "the package does not depend on ${dependency}: ${depends}\n")
+    endif()
+endforeach()
+
+if(errors)
+    message(FATAL_ERROR "${errors}")
+endif()
