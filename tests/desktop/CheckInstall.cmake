@@ -6,7 +6,10 @@ cmake_minimum_required(VERSION 3.25)
 set(programs ringtally tickclock ledclock ledalarm dialclock dialalarm shapedraw)
 
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${OUT} OUTPUT_QUIET RESULT_VARIABLE failed)
+# The default component is everything, and naming it leaves the build's install_manifest.txt to the user's
+# own install.
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${OUT} --component Unspecified OUTPUT_QUIET
+                RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "cmake --install failed")
 endif()
