@@ -23,12 +23,13 @@ rw_cleanup() {
     exit "$status"
 }
 trap rw_cleanup EXIT
+trap 'exit 143' TERM INT
 trap 'echo "FAIL [$RW_STEP]: command failed: $BASH_COMMAND" >&2' ERR
 
 # rw_fail MESSAGE: reports the failure with the step it happened in, keeps a screenshot, and stops.
 rw_fail() {
     echo "FAIL [$RW_STEP]: $*" >&2
-    local shot=${RW_SHOT_DIR:-.}/realwindow-failure-$(basename "$0" .sh).png
+    local shot=$PWD/realwindow-failure-$(basename "$0" .sh).png
     import -silent -window root "$shot" 2>/dev/null && echo "screen saved as $shot" >&2
     exit 1
 }
@@ -38,14 +39,14 @@ rw_step() {
     echo "-- $*"
 }
 
-# rw_wait TIMEOUT COMMAND...: polls COMMAND every 50 ms until it succeeds; fails after TIMEOUT seconds.
+# rw_wait TIMEOUT COMMAND...: polls COMMAND every 0.1 s until it succeeds; fails after TIMEOUT whole seconds.
 rw_wait() {
     local timeout=$1 deadline
     shift
     deadline=$((SECONDS + timeout))
     until "$@"; do
         ((SECONDS < deadline)) || return 1
-        sleep 0.05
+        sleep 0.1
     done
 }
 
@@ -70,7 +71,6 @@ rw_bells() { grep -c '^bell$' "$RW_BELLS" || true; }
 rw_start() {
     QT_QPA_PLATFORM=xcb "$RW_BIN/$1" >"$RW_TMP/$1.log" 2>&1 &
     RW_PIDS+=($!)
-    RW_APP_PID=$!
     RW_WIN=$(rw_window "$2") || rw_fail "no window \"$2\" appeared; program output: $(cat "$RW_TMP/$1.log")"
 }
 
@@ -86,9 +86,8 @@ rw_find_window() {
 }
 
 # rw_gone TITLE: waits until no visible window is named TITLE.
-rw_gone() {
-    rw_wait 5 bash -c "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1"
-}
+rw_gone() { rw_wait 5 rw_no_window "$1"; }
+rw_no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # rw_geometry WINDOW: sets RW_X RW_Y (position on the screen) and RW_W RW_H (client size).
 rw_geometry() {
