@@ -9,7 +9,19 @@
 
 namespace vcl {
 
-TApplication::TApplication(int &argc, char **argv) : FApplication(argc, argv)
+namespace {
+// Choices that must be made before the application object connects to the window system; hands argc through.
+int &BeforeConnecting(int &argc)
+{
+    // A clock repaints a hand's box or a small display once a second. Through shared memory, X11 makes every
+    // such repaint wait for a round trip to the server before the next one may touch the image, which wakes
+    // two threads per tick; sent as a plain image request the few pixels cost less and nobody waits.
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    return argc;
+}
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv) : FApplication(BeforeConnecting(argc), argv)
 {
     SetUpPlatform();
 }

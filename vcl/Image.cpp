@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -44,14 +45,18 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
+    const QPoint from = FPenPos;
     const QPoint to{x, y};
     {
         QPainter painter(&FPicture);
         painter.setPen(QPen(FPenColor, FPenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter.drawLine(FPenPos, to);
+        painter.drawLine(from, to);
     }
     FPenPos = to;
-    FView.update();
+    // Only the band the line covers needs to reach the screen: a clock's tick then sends its hands, not
+    // the whole face. Half a pen width on every side holds the band, whatever its slope.
+    const int margin = FPenWidth / 2 + 1;
+    FView.update(QRect(FPenPos, from).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -59,7 +64,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const QRect outer = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1);
     FillEllipse(FPicture, outer, FPenColor);
     FillEllipse(FPicture, outer.adjusted(FPenWidth, FPenWidth, -FPenWidth, -FPenWidth), FBrushColor);
-    FView.update();
+    FView.update(outer);
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}
@@ -78,12 +83,13 @@ TCanvas &TImage::Canvas()
     return *FCanvas;
 }
 
-void TImage::paintEvent(QPaintEvent *)
+void TImage::paintEvent(QPaintEvent *event)
 {
     if (FPicture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, FPicture);
+    const QRect dirty = event->rect();
+    painter.drawImage(dirty.topLeft(), FPicture, dirty);
 }
 
 void TImage::resizeEvent(QResizeEvent *event)
