@@ -1,0 +1,187 @@
+# SPDX-License-Identifier: MIT
+# Reads bench/run's raw results and prints the one table, in Markdown, with each figure's target and whether
+# it is met. Usage: table.py RESULTS ROUNDS SECONDS FIDELITY_SECONDS
+import math
+import re
+import statistics
+import sys
+from pathlib import Path
+
+results = Path(sys.argv[1])
+rounds, seconds, fidelity = int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+programs = ["tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm"]
+
+# The part of each window that a tick may repaint (x, y, width, height in client pixels): the analog face,
+# or the LED display; tickclock shows its time only when asked, so a tick repaints nothing.
+allowed = {
+    "tickclock": None,
+    "ledclock": (159, 25, 149, 30),
+    "ledalarm": (71, 33, 96, 30),
+    "dialclock": (5, 65, 260, 260),
+    "dialalarm": (0, 66, 240, 240),
+}
+# Which xclock each program is held against.
+rival = {p: "xclock-digital" for p in ("tickclock", "ledclock", "ledalarm")}
+rival.update({p: "xclock" for p in ("dialclock", "dialalarm")})
+
+
+def read(path):
+    values = {}
+    if path.exists():
+        for line in path.read_text().splitlines():
+            key, _, value = line.partition("=")
+            values[key] = value
+    return values
+
+
+def mark(ok):
+    return "ok" if ok else "**missed**"
+
+
+def cpu_ms_per_minute(run):
+    if "program_cpu_ns" not in run:
+        return None
+    ns = int(run["program_cpu_ns"]) + int(run["server_cpu_ns"])
+    return ns / 1e6 * 60 / float(run["seconds"])
+
+
+def callgrind(program):
+    """Instructions and clock ticks in the dump taken after the collection window."""
+    path = results / f"callgrind.{program}.1"
+    if not path.exists():
+        return None, None
+    text = path.read_text()
+    total = int(re.search(r"^totals: (\d+)", text, re.M).group(1))
+    # Calls are listed after a "cfn=" line naming the callee, by name the first time and by its id later.
+    ids = set(re.findall(r"^c?fn=\((\d+)\) TClockWithTimer::TimerTick\(", text, re.M))
+    ticks = 0
+    callee = None
+    for line in text.splitlines():
+        if line.startswith("cfn="):
+            callee = re.match(r"cfn=\((\d+)\)", line).group(1)
+        elif line.startswith("calls=") and callee in ids:
+            ticks += int(line.split("=")[1].split()[0])
+    return total, ticks
+
+
+def fidelity_of(program):
+    log = results / f"ticks.{program}"
+    notes = read(results / f"fidelity.{program}")
+    if not log.exists() or "end" not in notes:
+        return None
+    start, ticks = None, []
+    for line in log.read_text().splitlines():
+        tag, value = line.split()
+        if tag == "start" and start is None:
+            start = float(value)
+        elif tag == "tick":
+            ticks.append(float(value))
+    end = float(notes["end"])
+    ticks = [t for t in ticks if t <= end]
+    elapsed = math.floor(end - start)
+    worst = max((abs(b - a - 1.0) * 1000 for a, b in zip(ticks, ticks[1:])), default=float("inf"))
+    shown = [k for k in ("dialog", "box") if notes.get(k) == "open"]
+    return len(ticks), elapsed, worst, shown
+
+
+def median_of(program, side, key):
+    values = [float(read(results / f"start.{program}.{side}.{r}").get(key, "nan")) for r in range(1, rounds + 1)]
+    return statistics.median(values), values
+
+
+rows = []
+header = [
+    "program",
+    "instructions per tick (<= 300,000)",
+    "CPU ms per minute, program + X server (<= xclock's)",
+    "pixels per tick; repaints per minute; repainted box",
+    "wakeups per second (<= 3)",
+    "first frame ms vs bare window (<= 1.1x)",
+    "peak RSS MB vs bare window (<= +3 MB)",
+    f"timer fidelity over {fidelity:.0f} s: ticks / elapsed s; worst interval error (<= 20 ms)",
+]
+for program in programs:
+    run = read(results / f"run.{program}")
+    cells = [f"`{program}`"]
+
+    total, ticks = callgrind(program)
+    if total and ticks:
+        per_tick = total / ticks
+        cells.append(f"{per_tick:,.0f} ({ticks} ticks) {mark(per_tick <= 300_000)}")
+    else:
+        cells.append("no data **missed**")
+
+    own, theirs = cpu_ms_per_minute(run), cpu_ms_per_minute(read(results / f"run.{rival[program]}"))
+    if own is not None and theirs is not None:
+        cells.append(f"{own:.1f} vs {theirs:.1f} (`{rival[program]}`) {mark(own <= theirs)}")
+    else:
+        cells.append("no data **missed**")
+
+    if "damage_pixels" in run:
+        secs = float(run["seconds"])
+        pixels = int(run["damage_pixels"]) / secs
+        per_minute = int(run["damaged_seconds"]) * 60 / secs
+        box = run.get("damage_box", "none")
+        inside = True
+        if box != "none":
+            w, h, x, y = map(int, re.match(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)", box).groups())
+            area = allowed[program]
+            inside = area is not None and (
+                x >= area[0] and y >= area[1] and x + w <= area[0] + area[2] and y + h <= area[1] + area[3])
+        ok = inside and (per_minute <= 1.5 if program in ("ledalarm", "tickclock") else True)
+        if program == "tickclock":
+            ok = ok and pixels == 0
+        cells.append(f"{pixels:,.0f}; {per_minute:.0f}; {box} of {run['window']} {mark(ok)}")
+        wakeups = int(run["context_switches"]) / secs
+        cells.append(f"{wakeups:.2f} {mark(wakeups <= 3)}")
+    else:
+        cells += ["no data **missed**"] * 2
+
+    ratios, rss_differences = [], []
+    for r in range(1, rounds + 1):
+        own_run, bare_run = read(results / f"start.{program}.program.{r}"), read(results / f"start.{program}.bare.{r}")
+        if "frame_ms" in own_run and "frame_ms" in bare_run:
+            ratios.append(float(own_run["frame_ms"]) / float(bare_run["frame_ms"]))
+        if "peak_rss_kb" in own_run and "peak_rss_kb" in bare_run:
+            rss_differences.append((int(own_run["peak_rss_kb"]) - int(bare_run["peak_rss_kb"])) / 1024)
+    if ratios:
+        own_ms, _ = median_of(program, "program", "frame_ms")
+        bare_ms, _ = median_of(program, "bare", "frame_ms")
+        ratio = statistics.median(ratios)
+        cells.append(f"{own_ms:.0f} vs {bare_ms:.0f}: {ratio:.2f}x {mark(ratio <= 1.1)}")
+    else:
+        cells.append("no data **missed**")
+    if rss_differences:
+        own_mb = median_of(program, "program", "peak_rss_kb")[0] / 1024
+        bare_mb = median_of(program, "bare", "peak_rss_kb")[0] / 1024
+        difference = statistics.median(rss_differences)
+        cells.append(f"{own_mb:.1f} vs {bare_mb:.1f}: {difference:+.1f} {mark(difference <= 3)}")
+    else:
+        cells.append("no data **missed**")
+
+    fid = fidelity_of(program)
+    if fid:
+        count, elapsed, worst, shown = fid
+        expected_open = ["box"] if program == "tickclock" else ["dialog", "box"]
+        ok = abs(count - elapsed) <= 1 and worst <= 20 and shown == expected_open
+        opened = ", ".join({"dialog": "dialog", "box": "error box"}[k] for k in shown) or "nothing"
+        cells.append(f"{count} / {elapsed}; {worst:.1f} ms; opened: {opened} {mark(ok)}")
+    else:
+        cells.append("no data **missed**")
+    rows.append(cells)
+
+for name in ("xclock", "xclock-digital"):
+    run = read(results / f"run.{name}")
+    cpu = cpu_ms_per_minute(run)
+    cells = [f"`{name.replace('-digital', ' -digital')} -update 1`", "", f"{cpu:.1f}" if cpu is not None else "no data"]
+    if "damage_pixels" in run:
+        secs = float(run["seconds"])
+        cells.append(f"{int(run['damage_pixels']) / secs:,.0f}; {int(run['damaged_seconds']) * 60 / secs:.0f}; "
+                     f"{run.get('damage_box', 'none')} of {run['window']}")
+        cells.append(f"{int(run['context_switches']) / secs:.2f}")
+    rows.append(cells + [""] * (len(header) - len(cells)))
+
+print("| " + " | ".join(header) + " |")
+print("|" + "---|" * len(header))
+for cells in rows:
+    print("| " + " | ".join(cells) + " |")
