@@ -54,4 +54,5 @@ before=$(face)
 rw_wait 3 face_moves_from "$before" || rw_fail "behind the error box the face stands still"
 rw_close_error_box dialclock
 expect_hands 180 225
+rw_close_program
 echo "dialclock: all checks passed"

@@ -79,4 +79,5 @@ rw_click "$RW_WIN" 180 140
 rw_wait 1 lamp_is $MAROON || rw_fail "after switching off the lamp is $(rw_pixels "$RW_WIN" 216,24)"
 led_is 0730 || rw_fail "the display shows $(led)"
 rw_expect_silence 3
+rw_close_program
 echo "ledalarm: all checks passed"

@@ -48,4 +48,5 @@ seconds=$(led | cut -c5-6)
 rw_wait 3 seconds_move_from "$seconds" || rw_fail "behind the error box the display stays at $(led)"
 rw_close_error_box ledclock
 led_time_is 0730 || rw_fail "after the rejected hour the display shows $(led)"
+rw_close_program
 echo "ledclock: all checks passed"

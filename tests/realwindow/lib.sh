@@ -69,9 +69,26 @@ rw_bells() { grep -c '^bell$' "$RW_BELLS" || true; }
 
 # rw_start PROGRAM TITLE: starts the program and sets RW_WIN to its visible window named TITLE.
 rw_start() {
-    QT_QPA_PLATFORM=xcb "$RW_BIN/$1" >"$RW_TMP/$1.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb "$RW_BIN/$1" >"$RW_TMP/app.log" 2>&1 &
     RW_PIDS+=($!)
-    RW_WIN=$(rw_window "$2") || rw_fail "no window \"$2\" appeared; program output: $(cat "$RW_TMP/$1.log")"
+    RW_APP_PID=$!
+    RW_WIN=$(rw_window "$2") || rw_fail "no window \"$2\" appeared; program output: $(cat "$RW_TMP/app.log")"
+}
+
+# rw_close_program: closes the main window as a close box does; the program must end with success, which
+# under the sanitizers also means that they reported nothing.
+rw_close_program() {
+    local status=0
+    rw_step "closing the window ends the program"
+    "$RW_XPROBE" close "$RW_WIN"
+    rw_wait 20 rw_program_ended || rw_fail "the program still runs after its window was closed"
+    wait "$RW_APP_PID" || status=$?
+    [ "$status" -eq 0 ] || rw_fail "the program ended with status $status: $(tail -n 30 "$RW_TMP/app.log")"
+}
+rw_program_ended() {
+    local state
+    state=$(ps -o stat= -p "$RW_APP_PID") || return 0
+    [[ $state == Z* ]]
 }
 
 # rw_window TITLE: prints the id of the one visible window named exactly TITLE, waiting up to 10 seconds.

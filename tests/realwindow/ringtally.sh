@@ -47,4 +47,5 @@ rw_close_error_box ringtally
 count_shows "$zero" "after the rejected number the label changed"
 zaehlen
 count_shows "$one" "Zählen after the rejected number does not show 1"
+rw_close_program
 echo "ringtally: all checks passed"

@@ -38,4 +38,5 @@ kreis
 ellipse
 rw_expect_pixels 2 "$RW_WIN" "$BLUE $BLUE $WHITE $BLUE $BLUE $BLUE" \
     "$(at 101 138)" "$(at 101 113)" "$(at 101 112)" "$(at 114 52)" "$(at 25 30)" "$(at 266 59)"
+rw_close_program
 echo "shapedraw: all checks passed"

@@ -47,4 +47,5 @@ setzen 12 30 abc
 rw_error_box tickclock
 rw_close_error_box tickclock
 expect_shown "$seven" "after the rejected second the label changed"
+rw_close_program
 echo "tickclock: all checks passed"

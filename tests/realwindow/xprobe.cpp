@@ -5,6 +5,7 @@
 //   xprobe pixels X,Y ...   prints the colour of each root-window point as RRGGBB, all from one snapshot
 //   xprobe region X Y W H   prints a checksum of the colours of a root-window rectangle, to tell whether two
 //                           moments show the same picture there
+//   xprobe close WINDOW     asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW)
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -41,7 +42,8 @@ int CountBells(Display *display)
 
 int ReadPixels(Display *display, int count, char **arguments)
 {
-    struct Point {
+    struct Point
+    {
         int x, y;
     };
     std::vector<Point> points;
@@ -106,6 +108,26 @@ int HashRegion(Display *display, char **arguments)
     return 0;
 }
 
+int CloseWindow(Display *display, const char *argument)
+{
+    char *end = nullptr;
+    const Window window = std::strtoul(argument, &end, 0);
+    if (!end || *end != '\0' || window == 0) {
+        std::fprintf(stderr, "xprobe: not a window id: %s\n", argument);
+        return 2;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -113,8 +135,11 @@ int main(int argc, char **argv)
     const bool bells = argc == 2 && std::strcmp(argv[1], "bells") == 0;
     const bool pixels = argc > 2 && std::strcmp(argv[1], "pixels") == 0;
     const bool region = argc == 6 && std::strcmp(argv[1], "region") == 0;
-    if (!bells && !pixels && !region) {
-        std::fputs("usage: xprobe bells | xprobe pixels X,Y... | xprobe region X Y W H\n", stderr);
+    const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    if (!bells && !pixels && !region && !close) {
+        std::fputs(
+            "usage: xprobe bells | xprobe pixels X,Y... | xprobe region X Y W H | xprobe close WINDOW\n",
+            stderr);
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -124,7 +149,8 @@ int main(int argc, char **argv)
     }
     const int status = bells    ? CountBells(display)
                        : pixels ? ReadPixels(display, argc - 2, argv + 2)
-                                : HashRegion(display, argv + 2);
+                       : region ? HashRegion(display, argv + 2)
+                                : CloseWindow(display, argv[2]);
     XCloseDisplay(display);
     return status;
 }
