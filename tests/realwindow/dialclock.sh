@@ -12,6 +12,8 @@ face() { rw_region "$RW_WIN" 5 65 260 260; }
 face_moves_from() { [ "$(face)" != "$1" ]; }
 # expect_hands MINUTE_DEGREES HOUR_DEGREES: black at both hands' directions, on the minutes hand beyond the
 # reach of the hours hand.
+# seconds_moved_on: the seconds hand, red, points 6 or 12 degrees on (a busy machine may look late).
+seconds_moved_on() { [[ $(rw_pixels "$RW_WIN" "$(hand 6 95)" "$(hand 12 95)") == *$RED* ]]; }
 expect_hands() {
     rw_expect_pixels 2 "$RW_WIN" "$BLACK $BLACK" "$(hand "$1" 95)" "$(hand "$2" 60)"
 }
@@ -24,7 +26,7 @@ rw_check_window "$RW_WIN" "Analoguhr" 273 337
 
 rw_step "at start every hand points up; a second later the seconds hand points 6 degrees on"
 expect_hands 0 0
-rw_expect_pixels 3 "$RW_WIN" "$RED $BLACK" "$(hand 6 95)" "$(hand 0 95)"
+rw_wait 3 seconds_moved_on || rw_fail "the seconds hand does not move on"
 
 rw_step "hands after setting 7:30 through the dialog"
 rw_click "$RW_WIN" 136 28

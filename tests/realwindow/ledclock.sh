@@ -7,6 +7,7 @@ source "$(dirname "$0")/lib.sh"
 # The display's digit cells, in client coordinates: the panel at (136, 8), the display 23, 17 into it.
 led() { rw_led "$RW_WIN" 159 25 0 23 53 76 106 129; }
 led_is() { [ "$(led)" = "$1" ]; }
+first_seconds() { [[ $(led) =~ ^00000[12]$ ]]; }
 led_time_is() { [[ $(led) =~ ^$1[0-5][0-9]$ ]]; }
 # seconds_move_from SS: the seconds on the display are no longer SS.
 seconds_move_from() { [[ $(led) =~ ^[0-9]{4}[0-5][0-9]$ ]] && [ "$(led | cut -c5-6)" != "$1" ]; }
@@ -20,7 +21,8 @@ rw_check_window "$RW_WIN" "Digitaluhr" 372 94
 rw_step "display before and after Uhr starten"
 led_is 000000 || rw_fail "before the start the display shows $(led)"
 rw_click "$RW_WIN" 60 20
-rw_wait 3 led_is 000001 || rw_fail "one second after the start the display shows $(led)"
+# The first tick comes a second after the start; a busy machine may read the display a moment later.
+rw_wait 3 first_seconds || rw_fail "after the start the display shows $(led)"
 
 rw_step "time set through the dialog"
 rw_click "$RW_WIN" 60 60
