@@ -157,6 +157,7 @@ QSize TCHLed::minimumSizeHint() const
 
 void TCHLed::SettingsChanged()
 {
+    FDigitCells.clear();
     updateGeometry();
     if (FAutosize)
         resize(sizeHint());
@@ -174,7 +175,7 @@ void TCHLed::paintEvent(QPaintEvent *)
             DrawColon(painter, left);
             left += FSeperatorWidth;
         } else if (IsDigit(shown[i])) {
-            DrawDigit(painter, left, shown[i].unicode() - u'0');
+            painter.drawImage(left, 0, DigitCell(shown[i].unicode() - u'0'));
             const bool digitFollows =
                 i + 1 < shown.size() && IsDigitCell(FLedMask[i + 1]) && IsDigit(shown[i + 1]);
             left += FLedWidth + (digitFollows ? FLedPitch : 0);
@@ -182,6 +183,24 @@ void TCHLed::paintEvent(QPaintEvent *)
             left += FSeperatorWidth;
         }
     }
+}
+
+const QImage &TCHLed::DigitCell(int digit)
+{
+    // A tick redraws the same few digits again and again: each is drawn bar by bar, line by line, once per
+    // setting, and then copied whole.
+    if (FDigitCells.empty()) {
+        for (int d = 0; d <= 9; ++d) {
+            // Transparent between the bars, so that cells brought to overlap by a negative pitch keep
+            // each other's bars as before.
+            QImage cell(FLedWidth, FLedHeight, QImage::Format_ARGB32_Premultiplied);
+            cell.fill(Qt::transparent);
+            QPainter painter(&cell);
+            DrawDigit(painter, 0, d);
+            FDigitCells.push_back(std::move(cell));
+        }
+    }
+    return FDigitCells[static_cast<std::size_t>(digit)];
 }
 
 void TCHLed::DrawDigit(QPainter &painter, int left, int digit) const

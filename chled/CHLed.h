@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 class QPainter;
 
@@ -85,6 +88,7 @@ protected:
 
 private:
     void SettingsChanged();
+    const QImage &DigitCell(int digit);
     void DrawDigit(QPainter &painter, int left, int digit) const;
     void DrawColon(QPainter &painter, int left) const;
 
@@ -101,4 +105,6 @@ private:
     int FSegmentPitch = 1;
     QColor FColor = QColor(0, 0, 0);
     bool FAutosize = true;
+    // The ten digits as drawn with the current settings, made on first use.
+    std::vector<QImage> FDigitCells;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Image.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -83,13 +82,15 @@ TCanvas &TImage::Canvas()
     return *FCanvas;
 }
 
-void TImage::paintEvent(QPaintEvent *event)
+void TImage::paintEvent(QPaintEvent *)
 {
     if (FPicture.isNull())
         return;
+    // The painter is clipped to the region asked for, so only that part is copied. Drawing the whole picture
+    // keeps the raster engine on its plain blit; a source rectangle would send it through a path that
+    // hands the copy to worker threads.
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.drawImage(dirty.topLeft(), FPicture, dirty);
+    painter.drawImage(0, 0, FPicture);
 }
 
 void TImage::resizeEvent(QResizeEvent *event)
