@@ -29,7 +29,8 @@ trap 'echo "FAIL [$RW_STEP]: command failed: $BASH_COMMAND" >&2' ERR
 # rw_fail MESSAGE: reports the failure with the step it happened in, keeps a screenshot, and stops.
 rw_fail() {
     echo "FAIL [$RW_STEP]: $*" >&2
-    local shot=$PWD/realwindow-failure-$(basename "$0" .sh).png
+    local shot
+    shot=$PWD/realwindow-failure-$(basename "$0" .sh).png
     import -silent -window root "$shot" 2>/dev/null && echo "screen saved as $shot" >&2
     exit 1
 }
@@ -55,7 +56,8 @@ rw_start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
     RW_PIDS+=($!)
     rw_wait 20 test -s "$RW_TMP/display" || rw_fail "Xvfb did not start: $(cat "$RW_TMP/xvfb.log")"
-    export DISPLAY=:$(head -n 1 "$RW_TMP/display")
+    DISPLAY=:$(head -n 1 "$RW_TMP/display")
+    export DISPLAY
 }
 
 # rw_start_bells: counts the server's bells into $RW_BELLS from now on.
@@ -108,6 +110,7 @@ rw_no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; 
 
 # rw_geometry WINDOW: sets RW_X RW_Y (position on the screen) and RW_W RW_H (client size).
 rw_geometry() {
+    # shellcheck disable=SC2034 # all six are set by the eval; local keeps them out of the caller's names
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$1")"
     RW_X=$X RW_Y=$Y RW_W=$WIDTH RW_H=$HEIGHT

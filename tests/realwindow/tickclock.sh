@@ -39,6 +39,7 @@ setzen 24 60 60
 expect_shown "$start" "Setzen with 24, 60, 60 does not show 00:00:00"
 setzen -1 -1 -1
 expect_shown "$start" "Setzen with -1, -1, -1 does not show 00:00:00"
+# shellcheck disable=SC2016 # a hexadecimal entry, not a shell variable
 setzen 07 +5 '$9'
 expect_shown "$seven" "Setzen with 07, +5, \$9 does not show what 7, 5, 9 showed"
 
