@@ -207,6 +207,7 @@ rw_dialog() {
     case $4 in
         Ok) rw_click "$dialog" 52 64 ;;
         Abbruch) rw_click "$dialog" 151 64 ;;
+        *) rw_fail "the dialog has no button \"$4\"" ;;
     esac
     rw_gone "$1" || rw_fail "the dialog \"$1\" stayed open after \"$4\""
 }
@@ -223,7 +224,9 @@ rw_fill_dialog() {
 # TITLE and moves it aside so that it covers nothing the test reads; sets RW_BOX.
 rw_error_box() {
     RW_BOX=$(rw_window "$1") || rw_fail "no error box titled \"$1\" appeared"
-    [ "$(xdotool getwindowname "$RW_BOX")" = "$1" ] || rw_fail "the error box is titled \"$(xdotool getwindowname "$RW_BOX")\""
+    local title
+    title=$(xdotool getwindowname "$RW_BOX")
+    [ "$title" = "$1" ] || rw_fail "the error box is titled \"$title\", expected \"$1\""
     xdotool windowmove --sync "$RW_BOX" 600 500
 }
 
