@@ -79,9 +79,11 @@ def fidelity_of(program):
     end = float(notes["end"])
     ticks = [t for t in ticks if t <= end]
     elapsed = math.floor(end - start)
-    worst = max((abs(b - a - 1.0) * 1000 for a, b in zip(ticks, ticks[1:])), default=float("inf"))
+    errors = sorted(abs(b - a - 1.0) * 1000 for a, b in zip(ticks, ticks[1:]))
+    worst = errors[-1] if errors else float("inf")
+    late = sum(1 for e in errors if e > 20)
     shown = [k for k in ("dialog", "box") if notes.get(k) == "open"]
-    return len(ticks), elapsed, worst, shown
+    return len(ticks), elapsed, worst, late, len(errors), shown
 
 
 def median_of(program, side, key):
@@ -161,11 +163,12 @@ for program in programs:
 
     fid = fidelity_of(program)
     if fid:
-        count, elapsed, worst, shown = fid
+        count, elapsed, worst, late, intervals, shown = fid
         expected_open = ["box"] if program == "tickclock" else ["dialog", "box"]
         ok = abs(count - elapsed) <= 1 and worst <= 20 and shown == expected_open
         opened = ", ".join({"dialog": "dialog", "box": "error box"}[k] for k in shown) or "nothing"
-        cells.append(f"{count} / {elapsed}; {worst:.1f} ms; opened: {opened} {mark(ok)}")
+        cells.append(f"{count} / {elapsed}; {worst:.1f} ms, {late} of {intervals} over 20 ms; opened: {opened} "
+                     f"{mark(ok)}")
     else:
         cells.append("no data **missed**")
     rows.append(cells)

@@ -55,7 +55,7 @@ void TCanvas::LineTo(int x, int y)
     // Only the band the line covers needs to reach the screen: a clock's tick then sends its hands, not
     // the whole face. Half a pen width on every side holds the band, whatever its slope.
     const int margin = FPenWidth / 2 + 1;
-    FView.update(QRect(FPenPos, from).normalized().adjusted(-margin, -margin, margin, margin));
+    Changed(QRect(FPenPos, from).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -63,7 +63,15 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const QRect outer = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1);
     FillEllipse(FPicture, outer, FPenColor);
     FillEllipse(FPicture, outer.adjusted(FPenWidth, FPenWidth, -FPenWidth, -FPenWidth), FBrushColor);
-    FView.update(outer);
+    Changed(outer);
+}
+
+void TCanvas::Changed(const QRect &area)
+{
+    // One growing rectangle rather than a region of many: under a clip of one rectangle the raster engine
+    // copies the picture straight, under a region of several it splits the copy across worker threads.
+    FChanged |= area;
+    FView.update(FChanged);
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}
@@ -86,9 +94,9 @@ void TImage::paintEvent(QPaintEvent *)
 {
     if (FPicture.isNull())
         return;
-    // The painter is clipped to the region asked for, so only that part is copied. Drawing the whole picture
-    // keeps the raster engine on its plain blit; a source rectangle would send it through a path that
-    // hands the copy to worker threads.
+    if (FCanvas)
+        FCanvas->FChanged = QRect();
+    // The painter is clipped to the part asked for, so only that part is copied.
     QPainter painter(this);
     painter.drawImage(0, 0, FPicture);
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -46,8 +47,13 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
 
 private:
+    friend class TImage;
+    void Changed(const QRect &area);
+
     QImage &FPicture;
     QWidget &FView;
+    // What was drawn since the view last painted, as one rectangle: see Changed.
+    QRect FChanged;
     QColor FPenColor = clBlack;
     int FPenWidth = 1;
     QColor FBrushColor = clWhite;
