@@ -1,28 +1,76 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Application.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
 namespace vcl {
 
 namespace {
-// Choices that must be made before the application object connects to the window system; hands argc through.
-int &BeforeConnecting(int &argc)
+// While the application object connects to the window system, Qt's messages are held back: if no display can
+// be reached, Qt would print an English hint about reinstalling and abort, where one German line and status 1
+// say what is wrong. Once connected, the held messages go out as usual.
+struct TConnecting
 {
+    QByteArray program;
+    QtMessageHandler previous = nullptr;
+    struct THeld
+    {
+        QtMsgType type;
+        const char *category; // a category's name lives as long as the program
+        QString message;
+    };
+    QList<THeld> held;
+};
+
+TConnecting &Connecting()
+{
+    static TConnecting connecting;
+    return connecting;
+}
+
+void WhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        Connecting().held.append({type, context.category, message});
+        return;
+    }
+    std::fprintf(stderr, "%s: keine grafische Sitzung (DISPLAY ist nicht gesetzt oder nicht erreichbar).\n",
+                 Connecting().program.constData());
+    std::_Exit(1);
+}
+
+// Choices that must be made before the application object connects to the window system; hands argc through.
+int &BeforeConnecting(int &argc, char **argv)
+{
+    Connecting().program = argc > 0 ? QFileInfo(QFile::decodeName(argv[0])).fileName().toLocal8Bit() : "";
+    Connecting().previous = qInstallMessageHandler(WhileConnecting);
     // A clock repaints a hand's box or a small display once a second. Through shared memory, X11 makes every
     // such repaint wait for a round trip to the server before the next one may touch the image, which wakes
     // two threads per tick; sent as a plain image request the few pixels cost less and nobody waits.
     qputenv("QT_XCB_NO_MITSHM", "1");
     return argc;
 }
+
+void Connected()
+{
+    qInstallMessageHandler(Connecting().previous);
+    for (const auto &[type, category, message] : std::exchange(Connecting().held, {}))
+        qt_message_output(type, QMessageLogContext(nullptr, 0, nullptr, category), message);
+}
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv) : FApplication(BeforeConnecting(argc), argv)
+TApplication::TApplication(int &argc, char **argv) : FApplication(BeforeConnecting(argc, argv), argv)
 {
+    Connected();
     SetUpPlatform();
 }
 

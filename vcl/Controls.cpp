@@ -3,12 +3,65 @@
 
 #include <QFocusEvent>
 #include <QLabel>
+#include <QTextBoundaryFinder>
+#include <QValidator>
+
+#include <algorithm>
+#include <limits>
 
 #include <cmath>
 
 namespace vcl {
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
+namespace {
+// Qt's own limit counts UTF-16 code units and so may keep half of a character; this one keeps whole
+// characters.
+class TCharacterLimit : public QValidator
+{
+public:
+    TCharacterLimit(int limit, QObject *parent) : QValidator(parent), FLimit(limit) {}
+
+    State validate(QString &input, int &caret) const override
+    {
+        QList<qsizetype> boundaries{0};
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, input);
+        while (finder.toNextBoundary() != -1)
+            boundaries.append(finder.position());
+        const qsizetype excess = boundaries.size() - 1 - FLimit;
+        if (excess <= 0)
+            return Acceptable;
+        // What was typed or pasted last ends at the caret: its characters that no longer fit go, as Qt's own
+        // limit drops the rest of an insertion. A text set all at once keeps its beginning.
+        const auto atCaret = std::upper_bound(boundaries.cbegin(), boundaries.cend(), caret) - 1;
+        const qsizetype end = atCaret - boundaries.cbegin();
+        if (end >= excess) {
+            const qsizetype start = end - excess;
+            input.remove(boundaries[start], boundaries[end] - boundaries[start]);
+            caret = static_cast<int>(boundaries[start]);
+        } else {
+            input.truncate(boundaries[FLimit]);
+            caret = static_cast<int>(std::min<qsizetype>(caret, input.size()));
+        }
+        return Acceptable;
+    }
+
+private:
+    int FLimit;
+};
+} // namespace
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    // Qt's default keeps only the first 32,767 code units of a paste.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TEdit::setCharacterLimit(int limit)
+{
+    FCharacterLimit = limit;
+    delete validator();
+    setValidator(limit > 0 ? new TCharacterLimit(limit, this) : nullptr);
+}
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {

@@ -10,15 +10,26 @@ namespace vcl {
 
 // A single-line edit that selects its whole text whenever it gets the focus from the keyboard or the program,
 // so that typing replaces what it holds. A click still places the caret.
+// It holds text of any length, unless its layout sets a characterLimit: that counts characters as a user sees
+// them (an emoji or a letter with its accent is one), and what is typed or pasted beyond it is left out
+// whole.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(int characterLimit READ characterLimit WRITE setCharacterLimit)
 
 public:
     explicit TEdit(QWidget *parent = nullptr);
 
+    // 0 for no limit.
+    int characterLimit() const { return FCharacterLimit; }
+    void setCharacterLimit(int limit);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
+
+private:
+    int FCharacterLimit = 0;
 };
 
 // Sets a label's caption; the label then takes the size of its text, growing to the right and down from its

@@ -28,7 +28,7 @@ int HexDigit(QChar c)
 std::int32_t StrToInt(const QString &text)
 {
     const auto rejected = [&text] {
-        return EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+        return EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert"), text);
     };
 
     const qsizetype end = text.size();

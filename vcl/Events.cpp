@@ -10,9 +10,9 @@ void HandleEvent(const std::function<void()> &handler) noexcept
     try {
         handler();
     } catch (const Exception &error) {
-        ShowException(error.Message());
+        ShowException(error);
     } catch (const std::exception &error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
+        ShowException(Exception(QString::fromLocal8Bit(error.what())));
     }
 }
 

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// Rejects one typed text through the real error report and describes the box that opens, so that a test can
+// watch from another process: a box that loads what the text names would hang or grow here, not in the test.
+// Usage: errorbox_probe HEX, the text as UTF-16 code units in hex (a lone surrogate survives that). Prints
+//   format=N (Qt::TextFormat), fits=0|1 (box and button inside the screen's available area), text=HEX.
+#include "vcl/Application.h"
+#include "vcl/Conversion.h"
+#include "vcl/Events.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+QString FromHex(const QByteArray &hex)
+{
+    const QByteArray bytes = QByteArray::fromHex(hex);
+    QString text;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        text.append(QChar(static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8) |
+                                                static_cast<unsigned char>(bytes[i + 1]))));
+    return text;
+}
+
+QByteArray ToHex(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+        bytes.append(static_cast<char>(c.unicode() & 0xff));
+    }
+    return bytes.toHex();
+}
+
+void Describe(QMessageBox &box)
+{
+    const QRect screen = box.screen()->availableGeometry();
+    const QPushButton *ok = box.findChild<QPushButton *>();
+    const bool fits = screen.contains(box.frameGeometry()) && ok &&
+                      screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+    std::printf("format=%d\nfits=%d\ntext=%s\n", static_cast<int>(box.textFormat()), fits ? 1 : 0,
+                ToHex(box.text()).constData());
+    std::fflush(stdout);
+    box.accept();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    vcl::SetUpPlatform();
+    if (argc != 2)
+        return 2;
+    const QString typed = FromHex(argv[1]);
+
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&watch] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            box && box->isVisible()) {
+            watch.stop();
+            Describe(*box);
+        }
+    });
+    watch.start(10);
+    vcl::HandleEvent([&typed] { vcl::StrToInt(typed); });
+    return 0;
+}
