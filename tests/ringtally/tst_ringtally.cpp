@@ -45,6 +45,7 @@ private slots:
     void setsFromEdit();
     void rejectedEntryChangesNothing_data();
     void rejectedEntryChangesNothing();
+    void longPasteHeldWhole();
 };
 
 void TestRingtally::startsAtZero()
@@ -121,6 +122,22 @@ void TestRingtally::rejectedEntryChangesNothing()
     QCOMPARE(window.Entry(), text);
     window.Count(1);
     QCOMPARE(window.Count(), QStringLiteral("6"));
+}
+
+void TestRingtally::longPasteHeldWhole()
+{
+    TErrorLog errors;
+    TWindow window;
+    const QString digits = u"1234567890"_s.repeated(4000);
+    auto *edit = Find<QLineEdit>(window.form, "ESetzen");
+    edit->selectAll();
+    edit->insert(digits); // as a paste does
+
+    QCOMPARE(window.Entry(), digits);
+    Click(window.form, "BSetzen");
+    QCOMPARE(errors.texts, QStringList{u"'"_s + digits.left(30) + u"…"_s + digits.right(30) +
+                                       u"' ist kein gültiger Integerwert."_s});
+    QCOMPARE(window.Count(), u"0"_s);
 }
 
 QTEST_MAIN(TestRingtally)

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/Controls.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdsAnyLength();
+    void limitCountsWholeCharacters_data();
+    void limitCountsWholeCharacters();
+};
+
+void TestEdit::holdsAnyLength()
+{
+    vcl::TEdit edit;
+    const QString pasted = u"7"_s.repeated(100000);
+    edit.insert(pasted);
+    QCOMPARE(edit.text(), pasted);
+}
+
+void TestEdit::limitCountsWholeCharacters_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+
+    const QString face = u"\U0001F600"_s;
+    QTest::newRow("a third digit stays out") << u"12"_s << 2 << u"3"_s << u"12"_s;
+    QTest::newRow("typed in the middle of a full edit") << u"12"_s << 1 << u"3"_s << u"12"_s;
+    QTest::newRow("paste keeps what fits") << u""_s << 0 << u"12345"_s << u"12"_s;
+    QTest::newRow("paste before the text keeps what fits") << u"1"_s << 0 << u"345"_s << u"31"_s;
+    QTest::newRow("an emoji is one character") << u"7"_s << 1 << face << u"7"_s + face;
+    QTest::newRow("never half an emoji") << u""_s << 0 << face.repeated(3) << face.repeated(2);
+    QTest::newRow("a letter with its accent is one") << u""_s << 0 << u"e\u0301x"_s << u"e\u0301x"_s;
+}
+
+void TestEdit::limitCountsWholeCharacters()
+{
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+
+    vcl::TEdit edit;
+    edit.setCharacterLimit(2);
+    edit.setText(before);
+    edit.setCursorPosition(caret);
+    edit.insert(inserted);
+    QCOMPARE(edit.text(), after);
+
+    edit.setText(u"1234"_s); // set all at once, it keeps its beginning
+    QCOMPARE(edit.text(), u"12"_s);
+}
+
+QTEST_MAIN(TestEdit)
+#include "tst_edit.moc"
