@@ -6,6 +6,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-libe
 # To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for
 # their probe of the screen and the bells.
 TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool libx11-dev)
+# To read what a screen reader gets from a running program: a private session bus, the accessibility bus and
+# its Python client.
+TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
 # To fuzz the number entry (libFuzzer comes with clang's runtime), to check the desktop entries and to build
 # the Debian package (dpkg-shlibdeps finds its library dependencies, file tells it which files are programs).
 TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)

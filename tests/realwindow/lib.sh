@@ -60,6 +60,34 @@ rw_start_xvfb() {
     export DISPLAY
 }
 
+# rw_start_a11y: a private session bus with the accessibility bus on it, and programs started from now on
+# speak to it, so that rw_a11y reads what a screen reader gets.
+rw_start_a11y() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$RW_TMP/bus" 2>"$RW_TMP/bus.log" &
+    RW_PIDS+=($!)
+    rw_wait 10 test -s "$RW_TMP/bus" || rw_fail "the session bus did not start: $(cat "$RW_TMP/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$RW_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    # Asking for the accessibility bus starts it, through the session bus; a program looks for it once, at its
+    # start. It ends with the session bus.
+    rw_wait 10 rw_a11y_bus_up || rw_fail "the accessibility bus did not start: $(cat "$RW_TMP/bus.log")"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+rw_a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
+# rw_a11y APPLICATION: what a screen reader gets from the running program, one object a line (see a11y.py).
+rw_a11y() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" "$1" || echo "no application $1 on the bus"; }
+
+# rw_a11y_has APPLICATION ROLE NAME: true if the program has an object of that role and name.
+rw_a11y_has() {
+    rw_a11y "$1" | awk -F'\t' -v role="$2" -v name="$3" '$1 == role && $2 == name { found = 1 } END { exit !found }'
+}
+
+# rw_rss_kb: the program's resident memory in kB.
+rw_rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$RW_APP_PID/status"; }
+
 # rw_start_bells: counts the server's bells into $RW_BELLS from now on.
 rw_start_bells() {
     "$RW_XPROBE" bells >"$RW_BELLS" &

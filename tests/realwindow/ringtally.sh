@@ -16,6 +16,7 @@ setzen() {
 }
 
 rw_start_xvfb
+rw_start_a11y
 rw_start ringtally "Modulo24-Zähler"
 
 rw_step "window"
@@ -47,5 +48,16 @@ rw_close_error_box ringtally
 count_shows "$zero" "after the rejected number the label changed"
 zaehlen
 count_shows "$one" "Zählen after the rejected number does not show 1"
+rw_step "a typed image tag is shown as typed, and nothing is loaded"
+before=$(rw_rss_kb)
+setzen '<img src="/dev/zero">'
+rw_error_box ringtally
+rw_wait 10 rw_a11y_has ringtally label "'<img src=\"/dev/zero\">' ist kein gültiger Integerwert." ||
+    rw_fail "the error box does not read literally: $(rw_a11y ringtally | cut -f 1,2)"
+sleep 2
+after=$(rw_rss_kb)
+((after - before < 20000)) || rw_fail "memory grew from $before kB to $after kB while the box was open"
+rw_close_error_box ringtally
+count_shows "$one" "after the rejected image tag the label changed"
 rw_close_program
 echo "ringtally: all checks passed"
