@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chled/CHLed.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <array>
@@ -36,8 +38,32 @@ bool IsDigitCell(QChar maskCharacter)
 
 } // namespace
 
+namespace {
+// What a screen reader gets from the display: the text its cells show, separators included ("12:34:05").
+class TCHLedAccessible : public QAccessibleWidget
+{
+public:
+    explicit TCHLedAccessible(TCHLed *led) : QAccessibleWidget(led, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const TCHLed *>(widget())->displayedText();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *CHLedAccessible(const QString &className, QObject *object)
+{
+    auto *led = qobject_cast<TCHLed *>(object);
+    return led && className == QLatin1String(TCHLed::staticMetaObject.className()) ? new TCHLedAccessible(led)
+                                                                                    : nullptr;
+}
+} // namespace
+
 TCHLed::TCHLed(QWidget *parent) : QWidget(parent)
 {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(CHLedAccessible), true);
     // Every paint covers the whole display, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     SettingsChanged();
@@ -49,6 +75,17 @@ void TCHLed::setValue(const QString &value)
         return;
     FValue = value;
     repaint();
+    AnnounceShownText();
+}
+
+void TCHLed::AnnounceShownText()
+{
+    const QString shown = displayedText();
+    if (shown == FAnnounced)
+        return;
+    FAnnounced = shown;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString TCHLed::displayedText() const
@@ -162,6 +199,7 @@ void TCHLed::SettingsChanged()
     if (FAutosize)
         resize(sizeHint());
     update();
+    AnnounceShownText(); // the mask and the placeholder are part of what the cells show
 }
 
 void TCHLed::paintEvent(QPaintEvent *)

@@ -22,6 +22,9 @@ class QPainter;
 // the next cell shows a digit too; a separator cell, and a digit cell that shows no digit, takes
 // `seperatorWidth`. With `autosize` the display takes the width its mask needs and the cell height.
 //
+// A screen reader gets the shown text (displayedText) as the display's name, and is told when, and only when,
+// it changes.
+//
 // Every repaint paints the whole display, the background colour first, directly into the widget. The
 // settings keep the display's own setting names, "Seperator" spelling included.
 class TCHLed : public QWidget
@@ -88,6 +91,7 @@ protected:
 
 private:
     void SettingsChanged();
+    void AnnounceShownText();
     const QImage &DigitCell(int digit);
     void DrawDigit(QPainter &painter, int left, int digit) const;
     void DrawColon(QPainter &painter, int left) const;
@@ -107,4 +111,6 @@ private:
     bool FAutosize = true;
     // The ten digits as drawn with the current settings, made on first use.
     std::vector<QImage> FDigitCells;
+    // The shown text a screen reader was last told of.
+    QString FAnnounced;
 };

@@ -75,6 +75,7 @@ void TFWecker::BAnAusClick()
 {
     FAlarmOn = !FAlarmOn;
     SAlarm->setBrushColor(FAlarmOn ? clRed : clMaroon);
+    SAlarm->setAccessibleDescription(FAlarmOn ? u"an"_s : u"aus"_s);
 }
 
 void TFWecker::ShowTime()

@@ -4,8 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
@@ -60,6 +65,37 @@ int &BeforeConnecting(int &argc, char **argv)
     return argc;
 }
 
+// Enter presses the focused push button, as Space does; outside dialogs Qt's buttons leave Enter alone.
+class TEnterPressesButtons : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || !button->hasFocus() || key->isAutoRepeat() ||
+            (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+// Qt's own texts (an edit's context menu, the standard buttons) in German like everything else, whatever the
+// locale. Without Qt's translation catalogue they stay English.
+void UseGermanQtTexts()
+{
+    static QTranslator translator;
+    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
 void Connected()
 {
     qInstallMessageHandler(Connecting().previous);
@@ -82,6 +118,11 @@ int TApplication::Run(QWidget &mainWindow)
 
 void SetUpPlatform()
 {
+    static bool done = false;
+    if (std::exchange(done, true))
+        return;
+    UseGermanQtTexts();
+    qApp->installEventFilter(new TEnterPressesButtons(qApp));
     // The layouts were made for two Windows fonts; Liberation's are metric-compatible with their successors.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));

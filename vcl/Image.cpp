@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Image.h"
 
+#include "vcl/Accessible.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -74,7 +76,10 @@ void TCanvas::Changed(const QRect &area)
     FView.update(FChanged);
 }
 
-TImage::TImage(QWidget *parent) : QWidget(parent) {}
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    UseAccessibleRole(staticMetaObject, QAccessible::Graphic);
+}
 
 TImage::~TImage() = default;
 

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Shape.h"
 
+#include "vcl/Accessible.h"
+
 #include <QPainter>
 
 #include <algorithm>
 
 namespace vcl {
 
-TShape::TShape(QWidget *parent) : QWidget(parent) {}
+TShape::TShape(QWidget *parent) : QWidget(parent)
+{
+    UseAccessibleRole(staticMetaObject, QAccessible::Graphic);
+}
 
 void TShape::setBrushColor(const QColor &color)
 {
