@@ -57,7 +57,7 @@ QAccessibleInterface *CHLedAccessible(const QString &className, QObject *object)
 {
     auto *led = qobject_cast<TCHLed *>(object);
     return led && className == QLatin1String(TCHLed::staticMetaObject.className()) ? new TCHLedAccessible(led)
-                                                                                    : nullptr;
+                                                                                   : nullptr;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chled/CHLed.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QImage>
 #include <QTest>
@@ -93,6 +94,8 @@ void TestCHLed::fillsCells()
     QFETCH(QString, shown);
     TDisplay display(mask, value);
     QCOMPARE(display.led.displayedText(), shown);
+    // A screen reader gets what the cells show.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&display.led)->text(QAccessible::Name), shown);
 }
 
 void TestCHLed::autosizeFollowsMask_data()

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader gets from the windows, through Qt's accessibility layer: names, states, and the
+// notices of change it is sent. Runs on a real (virtual) display, where that layer is active.
+#include "Seams.h"
+#include "Windows.h"
+#include "chled/CHLed.h"
+#include "ledalarm/UWecker.h"
+#include "ringtally/UModCounter.h"
+#include "tickclock/UEinfUhr.h"
+#include "timedialog/UDialog.h"
+#include "vcl/Application.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Counts the notices of one kind that the accessibility layer sends for one object.
+class TNotices
+{
+public:
+    TNotices(QObject *object, QAccessible::Event kind)
+    {
+        Watched() = object;
+        Kind() = kind;
+        Count() = 0;
+        QAccessible::setActive(true);
+        FPrevious = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == Kind() && event->object() == Watched())
+                ++Count();
+        });
+    }
+    ~TNotices() { QAccessible::installUpdateHandler(FPrevious); }
+    TNotices(const TNotices &) = delete;
+    TNotices &operator=(const TNotices &) = delete;
+
+    static int &Count()
+    {
+        static int count = 0;
+        return count;
+    }
+
+private:
+    static QObject *&Watched()
+    {
+        static QObject *watched = nullptr;
+        return watched;
+    }
+    static QAccessible::Event &Kind()
+    {
+        static QAccessible::Event kind = QAccessible::NameChanged;
+        return kind;
+    }
+
+    QAccessible::UpdateHandler FPrevious;
+};
+
+QString Read(QObject *object, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(text);
+}
+} // namespace
+
+class TestAccessible : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void ledDisplayTellsOfShownChanges();
+    void lampTellsItsState();
+    void editsAreNamed();
+};
+
+void TestAccessible::initTestCase()
+{
+    vcl::SetUpPlatform();
+    // The layer comes on once it has found the accessibility bus, in the event loop.
+    QTRY_VERIFY2(QAccessible::isActive(), "the accessibility layer is off: run this test with the bus");
+}
+
+void TestAccessible::ledDisplayTellsOfShownChanges()
+{
+    TCHLed led;
+    led.setLedMask(u"xx|xx|xx"_s);
+    QVERIFY(ShowAndWait(led));
+    TNotices changes(&led, QAccessible::NameChanged);
+
+    led.setValue(u"123405"_s);
+    QCOMPARE(changes.Count(), 1);
+    QCOMPARE(Read(&led, QAccessible::Name), u"12:34:05"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&led)->role(), QAccessible::StaticText);
+    led.setValue(u"123405"_s);
+    led.setValue(u"12340599"_s); // a new text, but the cells show the same
+    led.repaint();
+    QCOMPARE(changes.Count(), 1);
+    led.setValue(u"5"_s);
+    QCOMPARE(changes.Count(), 2);
+    led.setLedPlaceholder(8); // the empty cells now show 8
+    QCOMPARE(changes.Count(), 3);
+    QCOMPARE(Read(&led, QAccessible::Name), u"88:88:85"_s);
+}
+
+void TestAccessible::lampTellsItsState()
+{
+    TManualTimers timers;
+    ledalarm::TFWecker window;
+    QVERIFY(ShowAndWait(window));
+    QWidget *lamp = Find<QWidget>(window, "SAlarm");
+    TNotices changes(lamp, QAccessible::DescriptionChanged);
+
+    QCOMPARE(Read(lamp, QAccessible::Name), u"Alarm"_s);
+    QCOMPARE(Read(lamp, QAccessible::Description), u"aus"_s);
+    Click(window, "BAnAus");
+    QCOMPARE(Read(lamp, QAccessible::Description), u"an"_s);
+    Click(window, "BAnAus");
+    QCOMPARE(Read(lamp, QAccessible::Description), u"aus"_s);
+    QCOMPARE(changes.Count(), 2);
+}
+
+void TestAccessible::editsAreNamed()
+{
+    ringtally::TForm1 ringtally;
+    tickclock::TForm1 tickclock;
+    TDialog dialog(nullptr);
+    const QList<std::tuple<QWidget *, const char *, QString>> edits = {
+        {&ringtally, "ESetzen", u"Neuer Zählerstand"_s},
+        {&tickclock, "EHour", u"Stunden"_s},
+        {&tickclock, "EMin", u"Minuten"_s},
+        {&tickclock, "ESec", u"Sekunden"_s},
+        {&dialog, "EHour", u"Stunde"_s},
+        {&dialog, "EMin", u"Minute"_s},
+    };
+    for (const auto &[window, name, spoken] : edits) {
+        QLineEdit *edit = Find<QLineEdit>(*window, name);
+        QVERIFY2(edit, name);
+        QCOMPARE(Read(edit, QAccessible::Name), spoken);
+    }
+}
+
+QTEST_MAIN(TestAccessible)
+#include "tst_accessible.moc"
