@@ -3,6 +3,8 @@
 
 # To build and run the programs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation)
+# Qt's own texts (context menus, standard buttons) in German; without it they stay English.
+BUILD_PACKAGES+=(qt6-translations-l10n)
 # To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for
 # their probe of the screen and the bells.
 TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool libx11-dev)

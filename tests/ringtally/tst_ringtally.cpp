@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +47,7 @@ private slots:
     void rejectedEntryChangesNothing_data();
     void rejectedEntryChangesNothing();
     void longPasteHeldWhole();
+    void keysPressFocusedButton();
 };
 
 void TestRingtally::startsAtZero()
@@ -138,6 +140,17 @@ void TestRingtally::longPasteHeldWhole()
     QCOMPARE(errors.texts, QStringList{u"'"_s + digits.left(30) + u"…"_s + digits.right(30) +
                                        u"' ist kein gültiger Integerwert."_s});
     QCOMPARE(window.Count(), u"0"_s);
+}
+
+void TestRingtally::keysPressFocusedButton()
+{
+    TWindow window;
+    auto *zaehlen = Find<QPushButton>(window.form, "BZaehlen");
+    zaehlen->setFocus();
+    QTest::keyClick(zaehlen, Qt::Key_Return);
+    QTest::keyClick(zaehlen, Qt::Key_Enter);
+    QTest::keyClick(zaehlen, Qt::Key_Space);
+    QCOMPARE(window.Count(), u"3"_s);
 }
 
 QTEST_MAIN(TestRingtally)

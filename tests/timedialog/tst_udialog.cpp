@@ -53,6 +53,8 @@ private slots:
     void endings_data();
     void endings();
     void enterAndEscKeepItOpen();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
     void rejectedTextAppliesNothing_data();
     void rejectedTextAppliesNothing();
     void timersFireWhileOpen();
@@ -145,6 +147,34 @@ void TestUDialog::enterAndEscKeepItOpen()
         Press(dialog, "BOk");
     });
     QCOMPARE(owner.applied, std::make_pair(0, 0)); // "Ok" untouched: 00 and 00
+}
+
+void TestUDialog::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("applied");
+
+    QTest::newRow("Return on Ok") << u"BOk"_s << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on Ok") << u"BOk"_s << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return on Abbruch") << u"BAbbruch"_s << int(Qt::Key_Return) << false;
+}
+
+void TestUDialog::enterPressesFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, applied);
+
+    TOwner owner;
+    owner.Run([&](QDialog &dialog) {
+        TypeInto(dialog, "EHour", u"7"_s);
+        dialog.findChild<QPushButton *>(button)->setFocus();
+        PressKey(dialog, Qt::Key(key));
+    });
+    QCOMPARE(owner.applied.has_value(), applied);
+    if (applied)
+        QCOMPARE(*owner.applied, std::make_pair(7, 0));
 }
 
 void TestUDialog::rejectedTextAppliesNothing_data()

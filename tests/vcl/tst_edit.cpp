@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
+#include "vcl/Application.h"
 #include "vcl/Controls.h"
 
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenu>
+
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +20,7 @@ private slots:
     void holdsAnyLength();
     void limitCountsWholeCharacters_data();
     void limitCountsWholeCharacters();
+    void contextMenuInGerman();
 };
 
 void TestEdit::holdsAnyLength()
@@ -56,6 +64,21 @@ void TestEdit::limitCountsWholeCharacters()
 
     edit.setText(u"1234"_s); // set all at once, it keeps its beginning
     QCOMPARE(edit.text(), u"12"_s);
+}
+
+void TestEdit::contextMenuInGerman()
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s))
+        QSKIP("Qt's German catalogue is not installed (qt6-translations-l10n)");
+    vcl::SetUpPlatform();
+    vcl::TEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    QCOMPARE(texts, (QStringList{u"Rückgängig"_s, u"Wiederherstellen"_s, u"Ausschneiden"_s, u"Kopieren"_s,
+                                 u"Einfügen"_s, u"Löschen"_s, u"Alles auswählen"_s}));
 }
 
 QTEST_MAIN(TestEdit)
