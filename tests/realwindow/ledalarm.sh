@@ -14,6 +14,7 @@ RED=FF0000 MAROON=800000
 
 rw_start_xvfb
 rw_start_bells
+rw_start_a11y
 rw_start ledalarm "Wecker"
 
 rw_step "window"
@@ -27,16 +28,20 @@ rw_dialog "Weckzeit stellen" 7 30 Ok
 rw_click "$RW_WIN" 60 108
 rw_dialog "Uhrzeit stellen" 7 29 Ok
 rw_wait 1 led_is 0729 || rw_fail "after setting 7:29 the display shows $(led)"
+rw_wait 5 rw_led_heard ledalarm 0729 || rw_fail "a reader gets $(rw_a11y_names ledalarm label) for 07:29"
 
 rw_step "Weckzeit anzeigen shows the alarm time while held"
 xdotool mousemove --window "$RW_WIN" 180 108 mousedown 1
 rw_wait 1 led_is 0730 || rw_fail "while held the display shows $(led)"
+rw_wait 5 rw_led_heard ledalarm 0730 || rw_fail "while held a reader gets $(rw_a11y_names ledalarm label)"
 xdotool mouseup 1
 rw_wait 1 led_is 0729 || rw_fail "after release the display shows $(led)"
 
-rw_step "the lamp turns red when the alarm is switched on"
+rw_step "the lamp turns red when the alarm is switched on, and a reader hears it"
+rw_a11y_has ledalarm image Alarm aus || rw_fail "the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
 rw_click "$RW_WIN" 180 140
 rw_wait 1 lamp_is $RED || rw_fail "after switching on the lamp is $(rw_pixels "$RW_WIN" 216,24)"
+rw_wait 5 rw_a11y_has ledalarm image Alarm an || rw_fail "switched on, the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
 
 rw_step "a rejected hour: error box, nothing set"
 rw_click "$RW_WIN" 60 108
@@ -77,6 +82,7 @@ xdotool mouseup 1
 rw_step "switched off, the lamp turns maroon and the bells stop"
 rw_click "$RW_WIN" 180 140
 rw_wait 1 lamp_is $MAROON || rw_fail "after switching off the lamp is $(rw_pixels "$RW_WIN" 216,24)"
+rw_wait 5 rw_a11y_has ledalarm image Alarm aus || rw_fail "switched off, the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
 led_is 0730 || rw_fail "the display shows $(led)"
 rw_expect_silence 3
 rw_close_program

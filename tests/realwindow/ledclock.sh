@@ -13,6 +13,7 @@ led_time_is() { [[ $(led) =~ ^$1[0-5][0-9]$ ]]; }
 seconds_move_from() { [[ $(led) =~ ^[0-9]{4}[0-5][0-9]$ ]] && [ "$(led | cut -c5-6)" != "$1" ]; }
 
 rw_start_xvfb
+rw_start_a11y
 rw_start ledclock "Digitaluhr"
 
 rw_step "window"
@@ -28,6 +29,14 @@ rw_step "time set through the dialog"
 rw_click "$RW_WIN" 60 60
 rw_dialog "Zeit einstellen" 7 30 Ok
 rw_wait 1 led_time_is 0730 || rw_fail "after setting 7:30 the display shows $(led)"
+
+rw_step "a screen reader gets the time the display shows"
+heard_as_shown() {
+    local before
+    before=$(led)
+    rw_led_heard ledclock "$before" "$(led)"
+}
+rw_wait 5 heard_as_shown || rw_fail "the display shows $(led), a reader gets: $(rw_a11y_names ledclock label)"
 
 rw_step "the clock runs behind the open dialog, and Abbruch changes nothing"
 rw_click "$RW_WIN" 60 60

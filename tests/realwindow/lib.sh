@@ -80,9 +80,27 @@ rw_a11y_bus_up() {
 # rw_a11y APPLICATION: what a screen reader gets from the running program, one object a line (see a11y.py).
 rw_a11y() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" "$1" || echo "no application $1 on the bus"; }
 
-# rw_a11y_has APPLICATION ROLE NAME: true if the program has an object of that role and name.
+# rw_a11y_has APPLICATION ROLE NAME [DESCRIPTION]: true if the program has an object of that role and name (and
+# description).
 rw_a11y_has() {
-    rw_a11y "$1" | awk -F'\t' -v role="$2" -v name="$3" '$1 == role && $2 == name { found = 1 } END { exit !found }'
+    rw_a11y "$1" | awk -F'\t' -v role="$2" -v name="$3" -v description="${4-}" -v any="${4+no}" '
+        $1 == role && $2 == name && (any != "no" || $3 == description) { found = 1 }
+        END { exit !found }'
+}
+
+# rw_a11y_names APPLICATION ROLE: the names of the program's objects of that role, one a line.
+rw_a11y_names() { rw_a11y "$1" | awk -F'\t' -v role="$2" '$1 == role { print $2 }'; }
+
+# rw_led_heard APPLICATION DIGITS...: true if a screen reader gets the display's text as one of the readings of
+# its digits (taken around the question, as the clock may tick in between), pairs joined by colons.
+rw_led_heard() {
+    local application=$1 heard digits
+    shift
+    heard=$(rw_a11y_names "$application" label)
+    for digits in "$@"; do
+        grep -qxF "$(sed -E 's/(..)(..)(..)?/\1:\2:\3/; s/:$//' <<<"$digits")" <<<"$heard" && return 0
+    done
+    return 1
 }
 
 # rw_rss_kb: the program's resident memory in kB.
