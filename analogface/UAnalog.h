@@ -1,15 +1,40 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "vcl/Colors.h"
 #include "vcl/Image.h"
 
+#include <QColor>
 #include <QLine>
 #include <QPoint>
 
 #include <cstdint>
+#include <initializer_list>
 
 class TClock;
 class TAlarmClock;
+
+// A hand of the analog clocks: its pen and its length (see TAnalog).
+struct THand
+{
+    QColor color;
+    int width;
+    std::uint8_t length;
+};
+
+// The four hands, named after the angle operation that points them. A window draws them in the order in which
+// they are listed here, so that each lies over the ones before it.
+inline const THand AlarmHand{vcl::clLime, 2, 8};
+inline const THand SecondHand{vcl::clRed, 2, 9};
+inline const THand MinuteHand{vcl::clBlack, 4, 9};
+inline const THand HourHand{vcl::clBlack, 4, 7};
+
+// A hand as it stands on the picture: which one, and the angle it was drawn at.
+struct TDrawnHand
+{
+    const THand &hand;
+    double angle;
+};
 
 // A square picture on which an analog clock is drawn: once the dial with its 60 tick marks, then hands as
 // straight lines from the centre. It holds no time: the angle operations turn a clock's reading into a hand's
@@ -32,6 +57,11 @@ public:
     void DrawFace(const QColor &color);
     // One hand with the canvas's current pen.
     void DrawHand(std::uint8_t length, double angle);
+    // One hand with its own pen; returns the angle, for the window to keep until it draws the hand over.
+    double DrawHand(const THand &hand, double angle);
+    // Hands drawn again, in this order, each with its own width and length and at its stored angle, in the
+    // face colour: over every hand on the picture, this leaves the bare dial. Leaves the pen in that colour.
+    void DrawOver(const QColor &faceColor, std::initializer_list<TDrawnHand> hands);
 
     double SecondAngle(const TClock &clock) const;
     double MinuteAngle(const TClock &clock) const;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Seams.h"
-#include "vcl/Timer.h"
+#include "vcl/core/Timer.h"
 
 #include <QTest>
 

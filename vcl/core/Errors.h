@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <stdexcept>
 
 namespace vcl {
@@ -26,13 +25,5 @@ class EConvertError : public Exception
 public:
     using Exception::Exception;
 };
-
-// The default report of an error that left a handler: a modal critical box with the message and a full stop,
-// titled with the application's title, with one OK button. The program goes on afterwards.
-void ShowException(const QString &message);
-
-// Test seam: while a sink is set, reports go to it instead of a box. An empty sink restores the box.
-using TErrorSink = std::function<void(const QString &title, const QString &text)>;
-void SetErrorSink(TErrorSink sink);
 
 } // namespace vcl

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/Errors.h"
+#include "vcl/ErrorReport.h"
 
 #include "vcl/Application.h"
 
@@ -15,8 +15,6 @@ TErrorSink &ErrorSink()
     return sink;
 }
 } // namespace
-
-Exception::Exception(const QString &message) : std::runtime_error(message.toStdString()), FMessage(message) {}
 
 void ShowException(const QString &message)
 {
