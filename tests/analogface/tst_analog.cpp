@@ -93,7 +93,8 @@ void TestAnalog::anglesAsComputedInExtendedPrecision_data()
     QTest::newRow("03:00") << TAngleOf::Hour << 3u << 0u << 0u << twoPi << true;
     QTest::newRow("15:00") << TAngleOf::Hour << 15u << 0u << 0u << twoPi << true;
     QTest::newRow("15:30 above 2 pi") << TAngleOf::Hour << 15u << 30u << 0u << 2 * pi + pi / 12 << false;
-    QTest::newRow("23:59 only one turn less") << TAngleOf::Hour << 23u << 59u << 0u << 629.5 * pi / 180 << false;
+    QTest::newRow("23:59 only one turn less")
+        << TAngleOf::Hour << 23u << 59u << 0u << 629.5 * pi / 180 << false;
     QTest::newRow("alarm 12:00") << TAngleOf::Alarm << 12u << 0u << 0u << 7 * pi / 2 << false;
     QTest::newRow("alarm 00:00") << TAngleOf::Alarm << 0u << 0u << 0u << up << true;
     QTest::newRow("alarm 07:30") << TAngleOf::Alarm << 7u << 30u << 0u << 11 * pi / 4 << false;
@@ -128,7 +129,8 @@ void TestAnalog::pointsOfAnAngle_data()
     QTest::newRow("19:30 like 7:30") << TAngleOf::Hour << 19u << 30u << 135.0;
     QTest::newRow("alarm 19:30 like 7:30") << TAngleOf::Alarm << 19u << 30u << 135.0;
     QTest::newRow("alarm 25:00 like 1:00") << TAngleOf::Alarm << 25u << 0u << 300.0;
-    QTest::newRow("alarm -1:00 (pattern)") << TAngleOf::Alarm << 4294967295u << 0u << (4294967295.0 * 30 + 270);
+    QTest::newRow("alarm -1:00 (pattern)")
+        << TAngleOf::Alarm << 4294967295u << 0u << (4294967295.0 * 30 + 270);
 }
 
 void TestAnalog::pointsOfAnAngle()
