@@ -38,7 +38,8 @@ struct TDrawnHand
 
 // A square picture on which an analog clock is drawn: once the dial with its 60 tick marks, then hands as
 // straight lines from the centre. It holds no time: the angle operations turn a clock's reading into a hand's
-// direction, and the owning window decides colours, widths, lengths and when a hand is drawn or drawn over.
+// direction, and the owning window decides which hands are drawn, at which angles, and when they are drawn
+// over; the hands themselves (pen and length) are the ones above.
 //
 // Angles are radians, clockwise from 3 o'clock, because picture y grows downwards: 3*pi/2 points to 12.
 // A hand's length L (0 to 255) reaches L * 0.09 of the radius; lengths up to 9 stay inside the ring of tick
