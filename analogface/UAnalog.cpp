@@ -64,6 +64,25 @@ void TAnalog::DrawHand(std::uint8_t length, double angle)
     canvas.LineTo(end.x(), end.y());
 }
 
+double TAnalog::DrawHand(const THand &hand, double angle)
+{
+    vcl::TCanvas &canvas = Canvas();
+    canvas.setPenColor(hand.color);
+    canvas.setPenWidth(hand.width);
+    DrawHand(hand.length, angle);
+    return angle;
+}
+
+void TAnalog::DrawOver(const QColor &faceColor, std::initializer_list<TDrawnHand> hands)
+{
+    vcl::TCanvas &canvas = Canvas();
+    canvas.setPenColor(faceColor);
+    for (const TDrawnHand &drawn : hands) {
+        canvas.setPenWidth(drawn.hand.width);
+        DrawHand(drawn.hand.length, drawn.angle);
+    }
+}
+
 double TAnalog::SecondAngle(const TClock &clock) const
 {
     return OneTurnLess(static_cast<long double>(clock.GetSeconds()) * PiBy30 + ThreePiBy2);

@@ -1,19 +1,45 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "vcl/Colors.h"
 #include "vcl/Image.h"
 
+#include <QColor>
 #include <QLine>
 #include <QPoint>
 
 #include <cstdint>
+#include <initializer_list>
 
 class TClock;
 class TAlarmClock;
 
+// A hand of the analog clocks: its pen and its length (see TAnalog).
+struct THand
+{
+    QColor color;
+    int width;
+    std::uint8_t length;
+};
+
+// The four hands, named after the angle operation that points them. A window draws them in the order in which
+// they are listed here, so that each lies over the ones before it.
+inline const THand AlarmHand{vcl::clLime, 2, 8};
+inline const THand SecondHand{vcl::clRed, 2, 9};
+inline const THand MinuteHand{vcl::clBlack, 4, 9};
+inline const THand HourHand{vcl::clBlack, 4, 7};
+
+// A hand as it stands on the picture: which one, and the angle it was drawn at.
+struct TDrawnHand
+{
+    const THand &hand;
+    double angle;
+};
+
 // A square picture on which an analog clock is drawn: once the dial with its 60 tick marks, then hands as
 // straight lines from the centre. It holds no time: the angle operations turn a clock's reading into a hand's
-// direction, and the owning window decides colours, widths, lengths and when a hand is drawn or drawn over.
+// direction, and the owning window decides which hands are drawn, at which angles, and when they are drawn
+// over; the hands themselves (pen and length) are the ones above.
 //
 // Angles are radians, clockwise from 3 o'clock, because picture y grows downwards: 3*pi/2 points to 12.
 // A hand's length L (0 to 255) reaches L * 0.09 of the radius; lengths up to 9 stay inside the ring of tick
@@ -32,6 +58,11 @@ public:
     void DrawFace(const QColor &color);
     // One hand with the canvas's current pen.
     void DrawHand(std::uint8_t length, double angle);
+    // One hand with its own pen; returns the angle, for the window to keep until it draws the hand over.
+    double DrawHand(const THand &hand, double angle);
+    // Hands drawn again, in this order, each with its own width and length and at its stored angle, in the
+    // face colour: over every hand on the picture, this leaves the bare dial. Leaves the pen in that colour.
+    void DrawOver(const QColor &faceColor, std::initializer_list<TDrawnHand> hands);
 
     double SecondAngle(const TClock &clock) const;
     double MinuteAngle(const TClock &clock) const;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "clockmodel/UClock.h"
 
-#include "vcl/Timer.h"
+#include "vcl/core/Timer.h"
 
 void TCounter::Reset()
 {

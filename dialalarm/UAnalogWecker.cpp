@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "dialalarm/UAnalogWecker.h"
 
+#include "ui_UAnalogWecker.h"
+
 #include "analogface/UAnalog.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
 #include "vcl/Beep.h"
+#include "vcl/Colors.h"
 #include "vcl/Controls.h"
-#include "vcl/Events.h"
+#include "vcl/core/Events.h"
 
 using namespace Qt::StringLiterals;
 
 namespace dialalarm {
 
-TFAnalogWecker::TFAnalogWecker(QWidget *parent) : QWidget(parent)
+TFAnalogWecker::TFAnalogWecker(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFAnalogWecker>())
 {
-    setupUi(this);
+    FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {319, 114});
-    vcl::Bind(BBZeit, &QPushButton::clicked, this, &TFAnalogWecker::BBZeitClick);
-    vcl::Bind(BBWeckzeit, &QPushButton::clicked, this, &TFAnalogWecker::BBWeckzeitClick);
+    vcl::Bind(FUi->BBZeit, &QPushButton::clicked, this, &TFAnalogWecker::BBZeitClick);
+    vcl::Bind(FUi->BBWeckzeit, &QPushButton::clicked, this, &TFAnalogWecker::BBWeckzeitClick);
     FormCreate();
 }
 
@@ -47,37 +50,22 @@ void TFAnalogWecker::BBWeckzeitClick()
 
 void TFAnalogWecker::Redraw()
 {
-    vcl::TCanvas &canvas = FAnalog->Canvas();
-    canvas.setPenColor(vcl::clSilver);
-    canvas.setPenWidth(2);
-    FAnalog->DrawHand(8, FAlarmAngle);
-    FAnalog->DrawHand(9, FSecondAngle);
-    canvas.setPenWidth(4);
-    FAnalog->DrawHand(9, FMinuteAngle);
-    FAnalog->DrawHand(7, FHourAngle);
+    FAnalog->DrawOver(vcl::clSilver, {{AlarmHand, FAlarmAngle},
+                                      {SecondHand, FSecondAngle},
+                                      {MinuteHand, FMinuteAngle},
+                                      {HourHand, FHourAngle}});
     DrawHands();
 }
 
 void TFAnalogWecker::DrawHands()
 {
-    // In this order, so that the seconds hand lies over the alarm hand, the minutes hand over both and the
-    // hours hand over all.
-    vcl::TCanvas &canvas = FAnalog->Canvas();
-    canvas.setPenColor(vcl::clLime);
-    canvas.setPenWidth(2);
-    FAlarmAngle = FAnalog->AlarmAngle(*FClock);
-    FAnalog->DrawHand(8, FAlarmAngle);
-    canvas.setPenColor(vcl::clRed);
-    FSecondAngle = FAnalog->SecondAngle(*FClock);
-    FAnalog->DrawHand(9, FSecondAngle);
-    canvas.setPenColor(vcl::clBlack);
-    canvas.setPenWidth(4);
-    FMinuteAngle = FAnalog->MinuteAngle(*FClock);
-    FAnalog->DrawHand(9, FMinuteAngle);
-    FHourAngle = FAnalog->HourAngle(*FClock);
-    FAnalog->DrawHand(7, FHourAngle);
+    // In the hands' order: each lies over the ones before it.
+    FAlarmAngle = FAnalog->DrawHand(AlarmHand, FAnalog->AlarmAngle(*FClock));
+    FSecondAngle = FAnalog->DrawHand(SecondHand, FAnalog->SecondAngle(*FClock));
+    FMinuteAngle = FAnalog->DrawHand(MinuteHand, FAnalog->MinuteAngle(*FClock));
+    FHourAngle = FAnalog->DrawHand(HourHand, FAnalog->HourAngle(*FClock));
     // The check box is read at every change: it has no handler of its own.
-    if (CBAnAus->isChecked())
+    if (FUi->CBAnAus->isChecked())
         CheckAlarm();
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_UAnalogWecker.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -13,12 +11,16 @@ class TDialog;
 
 namespace dialalarm {
 
+namespace Ui {
+class TFAnalogWecker;
+}
+
 // The analog alarm clock window: a silver dial with a green alarm hand under a red seconds hand and black
 // minutes and hours hands, all following the clock at every tick and every setting of the time. "Uhrzeit"
 // and "Weckzeit" set the time and the alarm time through the time-entry dialog. While "Wecker an" is ticked,
 // every change of the clock within the alarm minute beeps once. The hands are moved by overdraw, as in the
 // analog clock; the dial is drawn once, at creation.
-class TFAnalogWecker : public QWidget, private Ui::TFAnalogWecker
+class TFAnalogWecker : public QWidget
 {
     Q_OBJECT
 
@@ -35,6 +37,9 @@ private:
     void DrawHands();
     void CheckAlarm();
 
+    // The generated form: the controls of the stored layout, made by the constructor; their parent, this
+    // window, frees them.
+    std::unique_ptr<Ui::TFAnalogWecker> FUi;
     TAnalog *FAnalog = nullptr; // owned by the window, as its child
     std::unique_ptr<TAlarmClock> FClock;
     TDialog *FDialog = nullptr; // only while a set button's handler runs

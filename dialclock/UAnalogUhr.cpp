@@ -1,28 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "dialclock/UAnalogUhr.h"
 
+#include "ui_UAnalogUhr.h"
+
 #include "analogface/UAnalog.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
+#include "vcl/Colors.h"
 #include "vcl/Controls.h"
-#include "vcl/Events.h"
+#include "vcl/core/Events.h"
 
 using namespace Qt::StringLiterals;
 
 namespace dialclock {
 
-TFAnalogUhr::TFAnalogUhr(QWidget *parent) : QWidget(parent)
+TFAnalogUhr::TFAnalogUhr(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFAnalogUhr>())
 {
-    setupUi(this);
+    FUi->setupUi(this);
     // The one white window of the system; its panel keeps the button face of the platform's panels.
-    QPalette face = Panel1->palette();
+    QPalette face = FUi->Panel1->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
-    Panel1->setPalette(face);
+    FUi->Panel1->setPalette(face);
     QPalette white = palette();
     white.setColor(QPalette::Window, vcl::clWhite);
     setPalette(white);
     vcl::UseDesignedLayout(this, {319, 114});
-    vcl::Bind(BZeit, &QPushButton::clicked, this, &TFAnalogUhr::BZeitClick);
+    vcl::Bind(FUi->BZeit, &QPushButton::clicked, this, &TFAnalogUhr::BZeitClick);
     FormCreate();
 }
 
@@ -46,30 +49,17 @@ void TFAnalogUhr::BZeitClick()
 
 void TFAnalogUhr::Redraw()
 {
-    vcl::TCanvas &canvas = FAnalog->Canvas();
-    canvas.setPenColor(vcl::clSilver);
-    canvas.setPenWidth(2);
-    FAnalog->DrawHand(9, FSecondAngle);
-    canvas.setPenWidth(4);
-    FAnalog->DrawHand(9, FMinuteAngle);
-    FAnalog->DrawHand(7, FHourAngle);
+    FAnalog->DrawOver(vcl::clSilver,
+                      {{SecondHand, FSecondAngle}, {MinuteHand, FMinuteAngle}, {HourHand, FHourAngle}});
     DrawHands();
 }
 
 void TFAnalogUhr::DrawHands()
 {
-    // In this order, so that the minutes hand lies over the seconds hand and the hours hand over both.
-    vcl::TCanvas &canvas = FAnalog->Canvas();
-    canvas.setPenColor(vcl::clRed);
-    canvas.setPenWidth(2);
-    FSecondAngle = FAnalog->SecondAngle(*FClock);
-    FAnalog->DrawHand(9, FSecondAngle);
-    canvas.setPenColor(vcl::clBlack);
-    canvas.setPenWidth(4);
-    FMinuteAngle = FAnalog->MinuteAngle(*FClock);
-    FAnalog->DrawHand(9, FMinuteAngle);
-    FHourAngle = FAnalog->HourAngle(*FClock);
-    FAnalog->DrawHand(7, FHourAngle);
+    // In the hands' order: each lies over the ones before it.
+    FSecondAngle = FAnalog->DrawHand(SecondHand, FAnalog->SecondAngle(*FClock));
+    FMinuteAngle = FAnalog->DrawHand(MinuteHand, FAnalog->MinuteAngle(*FClock));
+    FHourAngle = FAnalog->DrawHand(HourHand, FAnalog->HourAngle(*FClock));
 }
 
 } // namespace dialclock

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_UAnalogUhr.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -13,11 +11,15 @@ class TInfoClock;
 
 namespace dialclock {
 
+namespace Ui {
+class TFAnalogUhr;
+}
+
 // The analog clock window: a silver dial with a red seconds hand and black minutes and hours hands that
 // follow the clock at every tick and every setting, and "Zeit", which sets hours and minutes through the
 // time-entry dialog. The hands are moved by overdraw: the old ones are drawn again in silver at their stored
 // angles, then the new ones are drawn; the dial is drawn once, at creation.
-class TFAnalogUhr : public QWidget, private Ui::TFAnalogUhr
+class TFAnalogUhr : public QWidget
 {
     Q_OBJECT
 
@@ -32,6 +34,9 @@ private:
     void Redraw();
     void DrawHands();
 
+    // The generated form: the controls of the stored layout, made by the constructor; their parent, this
+    // window, frees them.
+    std::unique_ptr<Ui::TFAnalogUhr> FUi;
     std::unique_ptr<TInfoClock> FClock;
     TAnalog *FAnalog = nullptr; // owned by the window, as its child
     TDialog *FDialog = nullptr; // only while BZeitClick runs

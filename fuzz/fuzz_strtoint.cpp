@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes StrToInt against a second, plain reading of the whole-number rule in 64-bit arithmetic. Any
 // difference in value, in accepting or rejecting, or in the rejection's message stops the run.
-#include "vcl/Conversion.h"
-#include "vcl/Errors.h"
+#include "vcl/core/Conversion.h"
+#include "vcl/core/Errors.h"
 
 #include <QString>
 

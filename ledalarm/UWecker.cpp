@@ -1,32 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "ledalarm/UWecker.h"
 
+#include "ui_UWecker.h"
+
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
 #include "vcl/Beep.h"
+#include "vcl/Colors.h"
 #include "vcl/Controls.h"
-#include "vcl/Events.h"
+#include "vcl/core/Events.h"
+#include "vcl/core/Format.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ledalarm {
 
-namespace {
-// The lamp's colours: the display's red and maroon.
-const QColor clRed(255, 0, 0);
-const QColor clMaroon(128, 0, 0);
-} // namespace
-
-TFWecker::TFWecker(QWidget *parent) : QWidget(parent)
+TFWecker::TFWecker(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFWecker>())
 {
-    setupUi(this);
+    FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {346, 121});
-    vcl::Bind(BSetzen, &QPushButton::clicked, this, &TFWecker::BSetzenClick);
-    vcl::Bind(BWeckerStellen, &QPushButton::clicked, this, &TFWecker::BWeckerStellenClick);
+    vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TFWecker::BSetzenClick);
+    vcl::Bind(FUi->BWeckerStellen, &QPushButton::clicked, this, &TFWecker::BWeckerStellenClick);
     // Mouse only, and no click: the keyboard cannot show the alarm time.
-    vcl::Bind(BWeckzeit, &vcl::TButton::mouseDown, this, &TFWecker::BWeckzeitMouseDown);
-    vcl::Bind(BWeckzeit, &vcl::TButton::mouseUp, this, &TFWecker::BWeckzeitMouseUp);
-    vcl::Bind(BAnAus, &QPushButton::clicked, this, &TFWecker::BAnAusClick);
+    vcl::Bind(FUi->BWeckzeit, &vcl::TButton::mouseDown, this, &TFWecker::BWeckzeitMouseDown);
+    vcl::Bind(FUi->BWeckzeit, &vcl::TButton::mouseUp, this, &TFWecker::BWeckzeitMouseUp);
+    vcl::Bind(FUi->BAnAus, &QPushButton::clicked, this, &TFWecker::BAnAusClick);
     FormCreate();
 }
 
@@ -60,9 +58,9 @@ void TFWecker::BWeckzeitMouseDown()
     // Read back as the signed numbers they were typed as: -5 shows as "-05", and the display then cuts the
     // text to its four cells.
     const QString text =
-        QString::asprintf("%2.2d%2.2d", static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minute));
+        vcl::TwoDigits(static_cast<std::int32_t>(hour)) + vcl::TwoDigits(static_cast<std::int32_t>(minute));
     FShowTime = false;
-    LedUhr->setValue(text);
+    FUi->LedUhr->setValue(text);
 }
 
 void TFWecker::BWeckzeitMouseUp()
@@ -74,15 +72,15 @@ void TFWecker::BWeckzeitMouseUp()
 void TFWecker::BAnAusClick()
 {
     FAlarmOn = !FAlarmOn;
-    SAlarm->setBrushColor(FAlarmOn ? clRed : clMaroon);
-    SAlarm->setAccessibleDescription(FAlarmOn ? u"an"_s : u"aus"_s);
+    FUi->SAlarm->setBrushColor(FAlarmOn ? vcl::clRed : vcl::clMaroon);
+    FUi->SAlarm->setAccessibleDescription(FAlarmOn ? u"an"_s : u"aus"_s);
 }
 
 void TFWecker::ShowTime()
 {
     if (FShowTime)
-        LedUhr->setValue(QString::asprintf("%2.2d%2.2d", static_cast<int>(FClock->GetHours()),
-                                           static_cast<int>(FClock->GetMinutes())));
+        FUi->LedUhr->setValue(vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetHours())) +
+                              vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetMinutes())));
     // Also while the alarm time is held on the display: the alarm rings whatever it shows.
     if (FAlarmOn)
         CheckAlarm();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_UWecker.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -12,11 +10,15 @@ class TDialog;
 
 namespace ledalarm {
 
+namespace Ui {
+class TFWecker;
+}
+
 // The digital alarm clock window: HH:MM on the LED display, following the clock from creation on. The time
 // and the alarm time are set through the dialog; holding "Weckzeit anzeigen" down with any mouse button shows
 // the alarm time instead; "Wecker An/Aus" switches the alarm and its lamp. While the alarm is on, every
 // change of the clock that leaves it in the alarm minute beeps once.
-class TFWecker : public QWidget, private Ui::TFWecker
+class TFWecker : public QWidget
 {
     Q_OBJECT
 
@@ -34,6 +36,9 @@ private:
     void ShowTime();
     void CheckAlarm();
 
+    // The generated form: the controls of the stored layout, made by the constructor; their parent, this
+    // window, frees them.
+    std::unique_ptr<Ui::TFWecker> FUi;
     std::unique_ptr<TAlarmClock> FClock;
     // The open time-entry dialog, only while a set handler runs it.
     TDialog *FDialog = nullptr;

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "ledclock/UDigitalUhr.h"
 
+#include "ui_UDigitalUhr.h"
+
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
 #include "vcl/Controls.h"
-#include "vcl/Events.h"
+#include "vcl/core/Events.h"
+#include "vcl/core/Format.h"
 
 namespace ledclock {
 
-TFDigitalUhr::TFDigitalUhr(QWidget *parent) : QWidget(parent)
+TFDigitalUhr::TFDigitalUhr(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFDigitalUhr>())
 {
-    setupUi(this);
+    FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {245, 121});
-    vcl::Bind(BStart, &QPushButton::clicked, this, &TFDigitalUhr::BStartClick);
-    vcl::Bind(BSetzen, &QPushButton::clicked, this, &TFDigitalUhr::BSetzenClick);
+    vcl::Bind(FUi->BStart, &QPushButton::clicked, this, &TFDigitalUhr::BStartClick);
+    vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TFDigitalUhr::BSetzenClick);
     FormCreate();
 }
 
@@ -21,8 +24,8 @@ TFDigitalUhr::~TFDigitalUhr() = default;
 
 void TFDigitalUhr::FormCreate()
 {
-    BStart->setEnabled(true);
-    BSetzen->setEnabled(false);
+    FUi->BStart->setEnabled(true);
+    FUi->BSetzen->setEnabled(false);
 }
 
 void TFDigitalUhr::BStartClick()
@@ -32,8 +35,8 @@ void TFDigitalUhr::BStartClick()
     FClock->Start();
     FClock->FOnChange = [this] { ShowTime(); };
     // Nothing enables it again: the clock is created and started once per run.
-    BStart->setEnabled(false);
-    BSetzen->setEnabled(true);
+    FUi->BStart->setEnabled(false);
+    FUi->BSetzen->setEnabled(true);
 }
 
 void TFDigitalUhr::BSetzenClick()
@@ -44,9 +47,9 @@ void TFDigitalUhr::BSetzenClick()
 void TFDigitalUhr::ShowTime()
 {
     // The clock's fields are 0 to 59 at most, so each takes exactly two digits.
-    LedUhr->setValue(QString::asprintf("%2.2d%2.2d%2.2d", static_cast<int>(FClock->GetHours()),
-                                       static_cast<int>(FClock->GetMinutes()),
-                                       static_cast<int>(FClock->GetSeconds())));
+    FUi->LedUhr->setValue(vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetHours())) +
+                          vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetMinutes())) +
+                          vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetSeconds())));
 }
 
 } // namespace ledclock

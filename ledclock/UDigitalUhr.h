@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_UDigitalUhr.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -12,9 +10,13 @@ class TInfoClock;
 
 namespace ledclock {
 
+namespace Ui {
+class TFDigitalUhr;
+}
+
 // The digital clock window: HH:MM:SS on the LED display, following every change of the clock once
 // "Uhr starten" has created and started it; "Zeit setzen" sets its hours and minutes through the dialog.
-class TFDigitalUhr : public QWidget, private Ui::TFDigitalUhr
+class TFDigitalUhr : public QWidget
 {
     Q_OBJECT
 
@@ -28,6 +30,9 @@ private:
     void FormCreate();
     void ShowTime();
 
+    // The generated form: the controls of the stored layout, made by the constructor; their parent, this
+    // window, frees them.
+    std::unique_ptr<Ui::TFDigitalUhr> FUi;
     // None until "Uhr starten"; then created once, it lives as long as the window.
     std::unique_ptr<TInfoClock> FClock;
     // The open time-entry dialog, only while BSetzenClick runs it.

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "ringtally/UModCounter.h"
 
+#include "ui_UModCounter.h"
+
 #include "clockmodel/UClock.h"
 #include "vcl/Controls.h"
-#include "vcl/Conversion.h"
-#include "vcl/Events.h"
+#include "vcl/core/Conversion.h"
+#include "vcl/core/Events.h"
 
 namespace ringtally {
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TForm1>())
 {
-    setupUi(this);
+    FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {345, 115});
-    vcl::Bind(BZaehlen, &QPushButton::clicked, this, &TForm1::BZaehlenClick);
-    vcl::Bind(BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
+    vcl::Bind(FUi->BZaehlen, &QPushButton::clicked, this, &TForm1::BZaehlenClick);
+    vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
     FormCreate();
 }
 
@@ -34,14 +36,14 @@ void TForm1::BZaehlenClick()
 
 void TForm1::BSetzenClick()
 {
-    const std::int32_t number = vcl::StrToInt(ESetzen->text());
+    const std::int32_t number = vcl::StrToInt(FUi->ESetzen->text());
     FCounter->SetValue(static_cast<std::uint32_t>(number));
     ShowCount();
 }
 
 void TForm1::ShowCount()
 {
-    vcl::SetCaption(LZaehler, QString::number(FCounter->GetValue()));
+    vcl::SetCaption(FUi->LZaehler, QString::number(FCounter->GetValue()));
 }
 
 } // namespace ringtally

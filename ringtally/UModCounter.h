@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_UModCounter.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -11,9 +9,13 @@ class TModCounter;
 
 namespace ringtally {
 
+namespace Ui {
+class TForm1;
+}
+
 // The counter window: a count modulo 24 in large digits, advanced by "Zählen" and set from the edit by
 // "Setzen". The label is a view of FCounter; the edit is never written by the program.
-class TForm1 : public QWidget, private Ui::TForm1
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ private:
     void BSetzenClick();
     void ShowCount();
 
+    // The generated form: the controls of the stored layout, made by the constructor; their parent, this
+    // window, frees them.
+    std::unique_ptr<Ui::TForm1> FUi;
     std::unique_ptr<TModCounter> FCounter;
 };
 

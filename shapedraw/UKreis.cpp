@@ -2,7 +2,7 @@
 #include "shapedraw/UKreis.h"
 
 #include "vcl/Image.h"
-#include "vcl/Random.h"
+#include "vcl/core/Random.h"
 
 namespace shapedraw {
 

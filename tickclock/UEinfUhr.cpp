@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tickclock/UEinfUhr.h"
 
+#include "ui_UEinfUhr.h"
+
 #include "clockmodel/UClock.h"
 #include "vcl/Controls.h"
-#include "vcl/Conversion.h"
-#include "vcl/Events.h"
+#include "vcl/core/Conversion.h"
+#include "vcl/core/Events.h"
 
 namespace tickclock {
 
@@ -19,12 +21,12 @@ QString TwoCharacters(std::uint32_t value)
 }
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TForm1>())
 {
-    setupUi(this);
+    FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {345, 115});
-    vcl::Bind(BZeit, &QPushButton::clicked, this, &TForm1::BZeitClick);
-    vcl::Bind(BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
+    vcl::Bind(FUi->BZeit, &QPushButton::clicked, this, &TForm1::BZeitClick);
+    vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
     FormCreate();
 }
 
@@ -45,9 +47,9 @@ void TForm1::BZeitClick()
 void TForm1::BSetzenClick()
 {
     // All three conversions come first, so a rejected entry leaves every field of the clock as it was.
-    const std::int32_t hour = vcl::StrToInt(EHour->text());
-    const std::int32_t minute = vcl::StrToInt(EMin->text());
-    const std::int32_t second = vcl::StrToInt(ESec->text());
+    const std::int32_t hour = vcl::StrToInt(FUi->EHour->text());
+    const std::int32_t minute = vcl::StrToInt(FUi->EMin->text());
+    const std::int32_t second = vcl::StrToInt(FUi->ESec->text());
     FClock->SetHours(static_cast<std::uint32_t>(hour));
     FClock->SetMinutes(static_cast<std::uint32_t>(minute));
     FClock->SetSeconds(static_cast<std::uint32_t>(second));
@@ -59,7 +61,7 @@ void TForm1::ShowTime()
     const QString hours = TwoCharacters(FClock->GetHours());
     const QString minutes = TwoCharacters(FClock->GetMinutes());
     const QString seconds = TwoCharacters(FClock->GetSeconds());
-    vcl::SetCaption(LZaehler, hours + u':' + minutes + u':' + seconds);
+    vcl::SetCaption(FUi->LZaehler, hours + u':' + minutes + u':' + seconds);
 }
 
 } // namespace tickclock

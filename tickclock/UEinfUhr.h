@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_UEinfUhr.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -11,9 +9,13 @@ class TClockWithTimer;
 
 namespace tickclock {
 
+namespace Ui {
+class TForm1;
+}
+
 // The timer clock window: the clock runs on its own timer, but the label shows its time only at start, on
 // "Aktuelle Uhrzeit?" and after "Setzen". The window has no listener and no timer of its own.
-class TForm1 : public QWidget, private Ui::TForm1
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ private:
     void BSetzenClick();
     void ShowTime();
 
+    // The generated form: the controls of the stored layout, made by the constructor; their parent, this
+    // window, frees them.
+    std::unique_ptr<Ui::TForm1> FUi;
     std::unique_ptr<TClockWithTimer> FClock;
 };
 

@@ -1,24 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "timedialog/UDialog.h"
 
+#include "ui_UDialog.h"
+
 #include "clockmodel/UClock.h"
 #include "vcl/Controls.h"
-#include "vcl/Conversion.h"
-#include "vcl/Events.h"
+#include "vcl/core/Conversion.h"
+#include "vcl/core/Events.h"
 
 #include <QKeyEvent>
 
 #include <memory>
 
-TDialog::TDialog(QWidget *owner) : QDialog(owner)
+TDialog::TDialog(QWidget *owner) : QDialog(owner), FUi(std::make_unique<Ui::TDialog>())
 {
-    setupUi(this);
+    FUi->setupUi(this);
     // The platform's default frame, which a dialog in Qt lacks: minimise and maximise buttons too.
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     vcl::UseDesignedLayout(this, {382, 234});
-    vcl::Bind(BOk, &QPushButton::clicked, this, &TDialog::BOkClick);
-    vcl::Bind(BAbbruch, &QPushButton::clicked, this, &TDialog::BAbbruchClick);
+    vcl::Bind(FUi->BOk, &QPushButton::clicked, this, &TDialog::BOkClick);
+    vcl::Bind(FUi->BAbbruch, &QPushButton::clicked, this, &TDialog::BAbbruchClick);
 }
+
+TDialog::~TDialog() = default;
 
 void TDialog::keyPressEvent(QKeyEvent *event)
 {
@@ -57,8 +61,8 @@ void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString
     if (used->Cancelled())
         return;
     // Both conversions before either value is applied, so a rejected text changes nothing.
-    const std::int32_t hour = vcl::StrToInt(used->EHour->text());
-    const std::int32_t minute = vcl::StrToInt(used->EMin->text());
+    const std::int32_t hour = vcl::StrToInt(used->FUi->EHour->text());
+    const std::int32_t minute = vcl::StrToInt(used->FUi->EMin->text());
     apply(hour, minute);
 }
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_UDialog.h"
-
 #include <QDialog>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace Ui {
+class TDialog;
+}
 
 class TAlarmClock;
 class TClock;
@@ -47,12 +50,13 @@ TTimeEntry AlarmTimeEntry(TAlarmClock &clock);
 // The modal dialog in which the user types an hour and a minute. It checks and converts nothing; it only
 // closes and remembers whether "Abbruch" closed it. Enter and Esc do not close it; "Ok", "Abbruch" and the
 // close box do.
-class TDialog : public QDialog, private Ui::TDialog
+class TDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TDialog(QWidget *owner);
+    ~TDialog() override;
 
     // False at creation; true only once "Abbruch" has been pressed. The close box leaves it false, so
     // closing the window applies the entries like "Ok".
@@ -67,5 +71,8 @@ private:
     void BOkClick();
     void BAbbruchClick();
 
+    // The generated form: the controls of the stored layout, made by the constructor; their parent, this
+    // window, frees them.
+    std::unique_ptr<Ui::TDialog> FUi;
     bool FCancelled = false;
 };

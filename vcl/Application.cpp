@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Application.h"
 
+#include "vcl/ErrorReport.h"
+#include "vcl/core/Events.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -123,6 +126,7 @@ void SetUpPlatform()
         return;
     UseGermanQtTexts();
     qApp->installEventFilter(new TEnterPressesButtons(qApp));
+    SetErrorReport(ShowException);
     // The layouts were made for two Windows fonts; Liberation's are metric-compatible with their successors.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "vcl/Colors.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -10,15 +12,6 @@
 #include <memory>
 
 namespace vcl {
-
-// The platform's colour constants. The system colours (button face, window text) come from the palette.
-inline const QColor clRed{255, 0, 0};
-inline const QColor clMaroon{128, 0, 0};
-inline const QColor clLime{0, 255, 0};
-inline const QColor clBlue{0, 0, 255};
-inline const QColor clBlack{0, 0, 0};
-inline const QColor clSilver{192, 192, 192};
-inline const QColor clWhite{255, 255, 255};
 
 // Draws into a picture with a pen (colour, width) and a brush (colour), never antialiased, so that the same
 // figure drawn twice covers exactly the same pixels: drawing a line again in the colour beneath removes it.

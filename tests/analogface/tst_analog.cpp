@@ -15,25 +15,25 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 // The clock reading and the operation whose angle a row checks.
-enum class THand { Second, Minute, Hour, Alarm };
+enum class TAngleOf { Second, Minute, Hour, Alarm };
 
-double Angle(THand hand, std::uint32_t h, std::uint32_t m, std::uint32_t s)
+double Angle(TAngleOf hand, std::uint32_t h, std::uint32_t m, std::uint32_t s)
 {
     TAlarmClock clock;
     QWidget owner;
     const TAnalog face(&owner, 0, 0, 240);
     switch (hand) {
-    case THand::Second:
+    case TAngleOf::Second:
         clock.SetSeconds(s);
         return face.SecondAngle(clock);
-    case THand::Minute:
+    case TAngleOf::Minute:
         clock.SetMinutes(m);
         return face.MinuteAngle(clock);
-    case THand::Hour:
+    case TAngleOf::Hour:
         clock.SetHours(h);
         clock.SetMinutes(m);
         return face.HourAngle(clock);
-    case THand::Alarm:
+    case TAngleOf::Alarm:
         clock.SetAlarm(h, m);
         return face.AlarmAngle(clock);
     }
@@ -48,7 +48,7 @@ struct THandPen
 };
 } // namespace
 
-Q_DECLARE_METATYPE(THand)
+Q_DECLARE_METATYPE(TAngleOf)
 
 class TestAnalog : public QObject
 {
@@ -71,7 +71,7 @@ private slots:
 
 void TestAnalog::anglesAsComputedInExtendedPrecision_data()
 {
-    QTest::addColumn<THand>("hand");
+    QTest::addColumn<TAngleOf>("hand");
     QTest::addColumn<std::uint32_t>("h");
     QTest::addColumn<std::uint32_t>("m");
     QTest::addColumn<std::uint32_t>("s");
@@ -81,29 +81,30 @@ void TestAnalog::anglesAsComputedInExtendedPrecision_data()
 
     const double twoPi = 6.283185307179586; // the double nearest 2*pi, just below the extended constant
     const double up = 4.71238898038469;     // the double nearest 3*pi/2
-    QTest::newRow("00:00:00 seconds up") << THand::Second << 0u << 0u << 0u << up << true;
-    QTest::newRow("00:00:00 minutes up") << THand::Minute << 0u << 0u << 0u << up << true;
-    QTest::newRow("00:00:00 hours up") << THand::Hour << 0u << 0u << 0u << up << true;
-    QTest::newRow("15 s stays below 2 pi") << THand::Second << 0u << 0u << 15u << twoPi << true;
-    QTest::newRow("16 s one turn less") << THand::Second << 0u << 0u << 16u << pi / 30 << false;
-    QTest::newRow("45 s") << THand::Second << 0u << 0u << 45u << pi << false;
-    QTest::newRow("59 s") << THand::Second << 0u << 0u << 59u << 44 * pi / 30 << false;
-    QTest::newRow("15 min stays below 2 pi") << THand::Minute << 0u << 15u << 0u << twoPi << true;
-    QTest::newRow("16 min") << THand::Minute << 0u << 16u << 0u << pi / 30 << false;
-    QTest::newRow("03:00") << THand::Hour << 3u << 0u << 0u << twoPi << true;
-    QTest::newRow("15:00") << THand::Hour << 15u << 0u << 0u << twoPi << true;
-    QTest::newRow("15:30 above 2 pi") << THand::Hour << 15u << 30u << 0u << 2 * pi + pi / 12 << false;
-    QTest::newRow("23:59 only one turn less") << THand::Hour << 23u << 59u << 0u << 629.5 * pi / 180 << false;
-    QTest::newRow("alarm 12:00") << THand::Alarm << 12u << 0u << 0u << 7 * pi / 2 << false;
-    QTest::newRow("alarm 00:00") << THand::Alarm << 0u << 0u << 0u << up << true;
-    QTest::newRow("alarm 07:30") << THand::Alarm << 7u << 30u << 0u << 11 * pi / 4 << false;
+    QTest::newRow("00:00:00 seconds up") << TAngleOf::Second << 0u << 0u << 0u << up << true;
+    QTest::newRow("00:00:00 minutes up") << TAngleOf::Minute << 0u << 0u << 0u << up << true;
+    QTest::newRow("00:00:00 hours up") << TAngleOf::Hour << 0u << 0u << 0u << up << true;
+    QTest::newRow("15 s stays below 2 pi") << TAngleOf::Second << 0u << 0u << 15u << twoPi << true;
+    QTest::newRow("16 s one turn less") << TAngleOf::Second << 0u << 0u << 16u << pi / 30 << false;
+    QTest::newRow("45 s") << TAngleOf::Second << 0u << 0u << 45u << pi << false;
+    QTest::newRow("59 s") << TAngleOf::Second << 0u << 0u << 59u << 44 * pi / 30 << false;
+    QTest::newRow("15 min stays below 2 pi") << TAngleOf::Minute << 0u << 15u << 0u << twoPi << true;
+    QTest::newRow("16 min") << TAngleOf::Minute << 0u << 16u << 0u << pi / 30 << false;
+    QTest::newRow("03:00") << TAngleOf::Hour << 3u << 0u << 0u << twoPi << true;
+    QTest::newRow("15:00") << TAngleOf::Hour << 15u << 0u << 0u << twoPi << true;
+    QTest::newRow("15:30 above 2 pi") << TAngleOf::Hour << 15u << 30u << 0u << 2 * pi + pi / 12 << false;
+    QTest::newRow("23:59 only one turn less")
+        << TAngleOf::Hour << 23u << 59u << 0u << 629.5 * pi / 180 << false;
+    QTest::newRow("alarm 12:00") << TAngleOf::Alarm << 12u << 0u << 0u << 7 * pi / 2 << false;
+    QTest::newRow("alarm 00:00") << TAngleOf::Alarm << 0u << 0u << 0u << up << true;
+    QTest::newRow("alarm 07:30") << TAngleOf::Alarm << 7u << 30u << 0u << 11 * pi / 4 << false;
     QTest::newRow("alarm 25:00, no turn taken off")
-        << THand::Alarm << 25u << 0u << 0u << 1020 * pi / 180 << false;
+        << TAngleOf::Alarm << 25u << 0u << 0u << 1020 * pi / 180 << false;
 }
 
 void TestAnalog::anglesAsComputedInExtendedPrecision()
 {
-    QFETCH(THand, hand);
+    QFETCH(TAngleOf, hand);
     QFETCH(std::uint32_t, h);
     QFETCH(std::uint32_t, m);
     QFETCH(std::uint32_t, s);
@@ -120,20 +121,21 @@ void TestAnalog::anglesAsComputedInExtendedPrecision()
 
 void TestAnalog::pointsOfAnAngle_data()
 {
-    QTest::addColumn<THand>("hand");
+    QTest::addColumn<TAngleOf>("hand");
     QTest::addColumn<std::uint32_t>("h");
     QTest::addColumn<std::uint32_t>("m");
     QTest::addColumn<double>("direction"); // degrees clockwise from 3 o'clock
 
-    QTest::newRow("19:30 like 7:30") << THand::Hour << 19u << 30u << 135.0;
-    QTest::newRow("alarm 19:30 like 7:30") << THand::Alarm << 19u << 30u << 135.0;
-    QTest::newRow("alarm 25:00 like 1:00") << THand::Alarm << 25u << 0u << 300.0;
-    QTest::newRow("alarm -1:00 (pattern)") << THand::Alarm << 4294967295u << 0u << (4294967295.0 * 30 + 270);
+    QTest::newRow("19:30 like 7:30") << TAngleOf::Hour << 19u << 30u << 135.0;
+    QTest::newRow("alarm 19:30 like 7:30") << TAngleOf::Alarm << 19u << 30u << 135.0;
+    QTest::newRow("alarm 25:00 like 1:00") << TAngleOf::Alarm << 25u << 0u << 300.0;
+    QTest::newRow("alarm -1:00 (pattern)")
+        << TAngleOf::Alarm << 4294967295u << 0u << (4294967295.0 * 30 + 270);
 }
 
 void TestAnalog::pointsOfAnAngle()
 {
-    QFETCH(THand, hand);
+    QFETCH(TAngleOf, hand);
     QFETCH(std::uint32_t, h);
     QFETCH(std::uint32_t, m);
     QFETCH(double, direction);

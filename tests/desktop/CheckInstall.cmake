@@ -3,7 +3,7 @@
 # Installs the build into a fresh prefix and checks, for each of the seven programs, the program, its menu
 # entry (named with the window's caption, starting and showing that program) and its icon.
 cmake_minimum_required(VERSION 3.25)
-set(programs ringtally tickclock ledclock ledalarm dialclock dialalarm shapedraw)
+include(${SOURCE}/cmake/ClocksPrograms.cmake)
 
 file(REMOVE_RECURSE ${OUT})
 # The default component is everything, and naming it leaves the build's install_manifest.txt to the user's
@@ -15,7 +15,7 @@ if(failed)
 endif()
 
 set(errors "")
-foreach(program IN LISTS programs)
+foreach(program IN LISTS CLOCKS_PROGRAMS)
     set(binary ${OUT}/bin/${program})
     set(entry ${OUT}/share/applications/${program}.desktop)
     set(icon ${OUT}/share/icons/hicolor/scalable/apps/${program}.svg)

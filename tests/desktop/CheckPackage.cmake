@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
-# cmake -DBUILD=<build dir> -DOUT=<scratch dir> -P CheckPackage.cmake
+# cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DOUT=<scratch dir> -P CheckPackage.cmake
 # Builds the Debian package from the install rules and checks that it holds the seven programs, their entries
 # and their icons under /usr, and that it depends on Qt's widgets library and on the fonts.
 cmake_minimum_required(VERSION 3.25)
-set(programs ringtally tickclock ledclock ledalarm dialclock dialalarm shapedraw)
+include(${SOURCE}/cmake/ClocksPrograms.cmake)
 
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND cpack -G DEB -B ${OUT} --config ${BUILD}/CPackConfig.cmake OUTPUT_VARIABLE log
@@ -17,7 +17,7 @@ execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE contents 
 execute_process(COMMAND dpkg-deb --field ${package} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
 
 set(errors "")
-foreach(program IN LISTS programs)
+foreach(program IN LISTS CLOCKS_PROGRAMS)
     foreach(file usr/bin/${program} usr/share/applications/${program}.desktop
                  usr/share/icons/hicolor/scalable/apps/${program}.svg)
         if(NOT contents MATCHES " \\./${file}\n")

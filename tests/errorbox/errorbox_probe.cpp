@@ -4,8 +4,8 @@
 // Usage: errorbox_probe HEX, the text as UTF-16 code units in hex (a lone surrogate survives that). Prints
 //   format=N (Qt::TextFormat), fits=0|1 (box and button inside the screen's available area), text=HEX.
 #include "vcl/Application.h"
-#include "vcl/Conversion.h"
-#include "vcl/Events.h"
+#include "vcl/core/Conversion.h"
+#include "vcl/core/Events.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -11,9 +11,15 @@ BLACK=000000 LIME=00FF00
 hand() { rw_polar 120 186 "$1" "$2"; }
 # minutes_at DEGREES: the minutes hand is black where it reaches beyond the alarm hand.
 minutes_at() { rw_pixels_are "$RW_WIN" $BLACK "$(hand "$1" 92)"; }
-uhrzeit() { rw_click "$RW_WIN" 60 20; }
-weckzeit() { rw_click "$RW_WIN" 180 20; }
-wecker_an() { rw_click "$RW_WIN" 138 48; }
+LAYOUT=dialalarm/UAnalogWecker.ui
+uhrzeit() { rw_press "$RW_WIN" $LAYOUT BBZeit; }
+weckzeit() { rw_press "$RW_WIN" $LAYOUT BBWeckzeit; }
+# On the check box's box, at its left end.
+wecker_an() {
+    local x y height
+    read -r x y _ height <<<"$(rw_ui_rect $LAYOUT CBAnAus)"
+    rw_click "$RW_WIN" "$((x + 10))" "$((y + height / 2))"
+}
 
 rw_start_xvfb
 rw_start_bells
@@ -40,7 +46,7 @@ wecker_an
 uhrzeit
 dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
 rw_fill_dialog "$dialog" 9 z
-rw_click "$dialog" 52 64
+rw_press_dialog "$dialog" BOk
 rw_error_box dialalarm
 rw_close_error_box dialalarm
 minutes_at 174 || rw_fail "after the rejected minute the minutes hand left 29 minutes"
@@ -55,14 +61,14 @@ rw_step "it rings on behind the open dialog"
 uhrzeit
 dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
 rw_expect_ringing "behind the dialog"
-rw_click "$dialog" 151 64
+rw_press_dialog "$dialog" BAbbruch
 rw_gone "Uhrzeit stellen" || rw_fail "Abbruch did not close the dialog"
 
 rw_step "it rings on behind the error box"
 weckzeit
 dialog=$(rw_window "Weckzeit stellen") || rw_fail "no dialog"
 rw_fill_dialog "$dialog" 7 "3 "
-rw_click "$dialog" 52 64
+rw_press_dialog "$dialog" BOk
 rw_error_box dialalarm
 rw_expect_ringing "behind the error box"
 rw_close_error_box dialalarm

@@ -29,28 +29,28 @@ expect_hands 0 0
 rw_wait 3 seconds_moved_on || rw_fail "the seconds hand does not move on"
 
 rw_step "hands after setting 7:30 through the dialog"
-rw_click "$RW_WIN" 136 28
+rw_press "$RW_WIN" dialclock/UAnalogUhr.ui BZeit
 rw_dialog "Uhrzeit stellen" 7 30 Ok
 # Half past: the minutes hand points down and the hours hand halfway from 7 to 8, 225 degrees on.
 expect_hands 180 225
 [ "$(rw_pixels "$RW_WIN" "$(hand 0 50)")" != $BLACK ] || rw_fail "a black hand still points up"
 
 rw_step "the face moves on behind the open dialog, and Abbruch changes nothing"
-rw_click "$RW_WIN" 136 28
+rw_press "$RW_WIN" dialclock/UAnalogUhr.ui BZeit
 dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
 xdotool windowmove --sync "$dialog" 600 500
 before=$(face)
 rw_wait 3 face_moves_from "$before" || rw_fail "behind the dialog the face stands still"
 rw_fill_dialog "$dialog" 3 15
-rw_click "$dialog" 151 64
+rw_press_dialog "$dialog" BAbbruch
 rw_gone "Uhrzeit stellen" || rw_fail "Abbruch did not close the dialog"
 expect_hands 180 225
 
 rw_step "a rejected hour: error box, the face moves on behind it, nothing set"
-rw_click "$RW_WIN" 136 28
+rw_press "$RW_WIN" dialclock/UAnalogUhr.ui BZeit
 dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
 rw_fill_dialog "$dialog" 3h 15
-rw_click "$dialog" 52 64
+rw_press_dialog "$dialog" BOk
 rw_error_box dialclock
 before=$(face)
 rw_wait 3 face_moves_from "$before" || rw_fail "behind the error box the face stands still"

@@ -5,11 +5,13 @@
 # the open dialog, behind the error box and while "Weckzeit anzeigen" is held.
 source "$(dirname "$0")/lib.sh"
 
-# The display's digit cells in client coordinates: the panel at (8, 8), the display 63, 25 into it; the lamp
-# 200, 8 into the panel, 17 pixels wide.
-led() { rw_led "$RW_WIN" 71 33 0 23 53 76; }
+LAYOUT=ledalarm/UWecker.ui
+led() { rw_led "$RW_WIN" $LAYOUT; }
 led_is() { [ "$(led)" = "$1" ]; }
-lamp_is() { rw_pixels_are "$RW_WIN" "$1" 216,24; }
+# The middle of the lamp.
+LAMP=$(rw_ui_centre $LAYOUT SAlarm | tr ' ' ,)
+lamp_is() { rw_pixels_are "$RW_WIN" "$1" "$LAMP"; }
+read -r WECKZEIT_X WECKZEIT_Y <<<"$(rw_ui_centre $LAYOUT BWeckzeit)"
 RED=FF0000 MAROON=800000
 
 rw_start_xvfb
@@ -20,18 +22,18 @@ rw_start ledalarm "Wecker"
 rw_step "window"
 rw_check_window "$RW_WIN" "Wecker" 241 169
 led_is 0000 || rw_fail "at start the display shows $(led)"
-lamp_is $MAROON || rw_fail "at start the lamp is $(rw_pixels "$RW_WIN" 216,24)"
+lamp_is $MAROON || rw_fail "at start the lamp is $(rw_pixels "$RW_WIN" "$LAMP")"
 
 rw_step "alarm time and time set through the dialogs"
-rw_click "$RW_WIN" 60 140
+rw_press "$RW_WIN" $LAYOUT BWeckerStellen
 rw_dialog "Weckzeit stellen" 7 30 Ok
-rw_click "$RW_WIN" 60 108
+rw_press "$RW_WIN" $LAYOUT BSetzen
 rw_dialog "Uhrzeit stellen" 7 29 Ok
 rw_wait 1 led_is 0729 || rw_fail "after setting 7:29 the display shows $(led)"
 rw_wait 5 rw_led_heard ledalarm 0729 || rw_fail "a reader gets $(rw_a11y_names ledalarm label) for 07:29"
 
 rw_step "Weckzeit anzeigen shows the alarm time while held"
-xdotool mousemove --window "$RW_WIN" 180 108 mousedown 1
+xdotool mousemove --window "$RW_WIN" "$WECKZEIT_X" "$WECKZEIT_Y" mousedown 1
 rw_wait 1 led_is 0730 || rw_fail "while held the display shows $(led)"
 rw_wait 5 rw_led_heard ledalarm 0730 || rw_fail "while held a reader gets $(rw_a11y_names ledalarm label)"
 xdotool mouseup 1
@@ -39,15 +41,15 @@ rw_wait 1 led_is 0729 || rw_fail "after release the display shows $(led)"
 
 rw_step "the lamp turns red when the alarm is switched on, and a reader hears it"
 rw_a11y_has ledalarm image Alarm aus || rw_fail "the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
-rw_click "$RW_WIN" 180 140
-rw_wait 1 lamp_is $RED || rw_fail "after switching on the lamp is $(rw_pixels "$RW_WIN" 216,24)"
+rw_press "$RW_WIN" $LAYOUT BAnAus
+rw_wait 1 lamp_is $RED || rw_fail "after switching on the lamp is $(rw_pixels "$RW_WIN" "$LAMP")"
 rw_wait 5 rw_a11y_has ledalarm image Alarm an || rw_fail "switched on, the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
 
 rw_step "a rejected hour: error box, nothing set"
-rw_click "$RW_WIN" 60 108
+rw_press "$RW_WIN" $LAYOUT BSetzen
 dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
 rw_fill_dialog "$dialog" ab 10
-rw_click "$dialog" 52 64
+rw_press_dialog "$dialog" BOk
 rw_error_box ledalarm
 rw_close_error_box ledalarm
 led_is 0729 || rw_fail "after the rejected hour the display shows $(led)"
@@ -59,29 +61,29 @@ rw_wait 65 led_is 0730 || rw_fail "the display never reached 07:30; it shows $(l
 rw_expect_ringing "at 07:30"
 
 rw_step "it rings on behind the open dialog"
-rw_click "$RW_WIN" 60 108
+rw_press "$RW_WIN" $LAYOUT BSetzen
 dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
 rw_expect_ringing "behind the dialog"
-rw_click "$dialog" 151 64
+rw_press_dialog "$dialog" BAbbruch
 rw_gone "Uhrzeit stellen" || rw_fail "Abbruch did not close the dialog"
 
 rw_step "it rings on behind the error box"
-rw_click "$RW_WIN" 60 140
+rw_press "$RW_WIN" $LAYOUT BWeckerStellen
 dialog=$(rw_window "Weckzeit stellen") || rw_fail "no dialog"
 rw_fill_dialog "$dialog" 7 3o
-rw_click "$dialog" 52 64
+rw_press_dialog "$dialog" BOk
 rw_error_box ledalarm
 rw_expect_ringing "behind the error box"
 rw_close_error_box ledalarm
 
 rw_step "it rings on while Weckzeit anzeigen is held"
-xdotool mousemove --window "$RW_WIN" 180 108 mousedown 1
+xdotool mousemove --window "$RW_WIN" "$WECKZEIT_X" "$WECKZEIT_Y" mousedown 1
 rw_expect_ringing "during the hold"
 xdotool mouseup 1
 
 rw_step "switched off, the lamp turns maroon and the bells stop"
-rw_click "$RW_WIN" 180 140
-rw_wait 1 lamp_is $MAROON || rw_fail "after switching off the lamp is $(rw_pixels "$RW_WIN" 216,24)"
+rw_press "$RW_WIN" $LAYOUT BAnAus
+rw_wait 1 lamp_is $MAROON || rw_fail "after switching off the lamp is $(rw_pixels "$RW_WIN" "$LAMP")"
 rw_wait 5 rw_a11y_has ledalarm image Alarm aus || rw_fail "switched off, the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
 led_is 0730 || rw_fail "the display shows $(led)"
 rw_expect_silence 3

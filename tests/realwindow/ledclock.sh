@@ -4,8 +4,8 @@
 # clock running on behind the open dialog and behind the error box, and a rejected hour that changes nothing.
 source "$(dirname "$0")/lib.sh"
 
-# The display's digit cells, in client coordinates: the panel at (136, 8), the display 23, 17 into it.
-led() { rw_led "$RW_WIN" 159 25 0 23 53 76 106 129; }
+LAYOUT=ledclock/UDigitalUhr.ui
+led() { rw_led "$RW_WIN" $LAYOUT; }
 led_is() { [ "$(led)" = "$1" ]; }
 first_seconds() { [[ $(led) =~ ^00000[12]$ ]]; }
 led_time_is() { [[ $(led) =~ ^$1[0-5][0-9]$ ]]; }
@@ -21,12 +21,12 @@ rw_check_window "$RW_WIN" "Digitaluhr" 372 94
 
 rw_step "display before and after Uhr starten"
 led_is 000000 || rw_fail "before the start the display shows $(led)"
-rw_click "$RW_WIN" 60 20
+rw_press "$RW_WIN" $LAYOUT BStart
 # The first tick comes a second after the start; a busy machine may read the display a moment later.
 rw_wait 3 first_seconds || rw_fail "after the start the display shows $(led)"
 
 rw_step "time set through the dialog"
-rw_click "$RW_WIN" 60 60
+rw_press "$RW_WIN" $LAYOUT BSetzen
 rw_dialog "Zeit einstellen" 7 30 Ok
 rw_wait 1 led_time_is 0730 || rw_fail "after setting 7:30 the display shows $(led)"
 
@@ -39,21 +39,21 @@ heard_as_shown() {
 rw_wait 5 heard_as_shown || rw_fail "the display shows $(led), a reader gets: $(rw_a11y_names ledclock label)"
 
 rw_step "the clock runs behind the open dialog, and Abbruch changes nothing"
-rw_click "$RW_WIN" 60 60
+rw_press "$RW_WIN" $LAYOUT BSetzen
 dialog=$(rw_window "Zeit einstellen") || rw_fail "no dialog"
 xdotool windowmove --sync "$dialog" 600 500
 seconds=$(led | cut -c5-6)
 rw_wait 3 seconds_move_from "$seconds" || rw_fail "behind the dialog the display stays at $(led)"
 rw_fill_dialog "$dialog" 11 11
-rw_click "$dialog" 151 64
+rw_press_dialog "$dialog" BAbbruch
 rw_gone "Zeit einstellen" || rw_fail "Abbruch did not close the dialog"
 led_time_is 0730 || rw_fail "after Abbruch the display shows $(led)"
 
 rw_step "a rejected hour: error box, the clock runs on behind it, nothing set"
-rw_click "$RW_WIN" 60 60
+rw_press "$RW_WIN" $LAYOUT BSetzen
 dialog=$(rw_window "Zeit einstellen") || rw_fail "no dialog"
 rw_fill_dialog "$dialog" 1x 15
-rw_click "$dialog" 52 64
+rw_press_dialog "$dialog" BOk
 rw_error_box ledclock
 seconds=$(led | cut -c5-6)
 rw_wait 3 seconds_move_from "$seconds" || rw_fail "behind the error box the display stays at $(led)"

@@ -6,6 +6,8 @@
 set -Eeuo pipefail
 
 RW_BIN=${1:?usage: $0 BIN_DIR XPROBE}
+# The source tree, whose layouts (.ui files) give the positions of the controls.
+RW_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 RW_XPROBE=${2:?usage: $0 BIN_DIR XPROBE}
 RW_TMP=$(mktemp -d)
 RW_PIDS=()
@@ -171,6 +173,55 @@ rw_check_window() {
     [ "$RW_W x $RW_H" = "$3 x $4" ] || rw_fail "client size is $RW_W x $RW_H, expected $3 x $4"
 }
 
+# rw_ui_rect LAYOUT NAME: "X Y WIDTH HEIGHT" of the control NAME in LAYOUT (a .ui file below the source
+# tree), in client coordinates of its window: its parents' positions are added to its own.
+rw_ui_rect() {
+    awk -v name="$2" '
+        /<widget / {
+            depth++
+            match($0, /name="[^"]*"/)
+            names[depth] = substr($0, RSTART + 6, RLENGTH - 7)
+            left[depth] = left[depth - 1] + x[depth - 1]; top[depth] = top[depth - 1] + y[depth - 1]
+            x[depth] = 0; y[depth] = 0; placed[depth] = 0
+        }
+        /<rect>/ && !placed[depth] {
+            placed[depth] = 1
+            split($0, v, /<[^>]*>/)
+            # The fields between the tags: x, y, width, height.
+            n = 0
+            for (i = 1; i in v; i++) if (v[i] ~ /^-?[0-9]+$/) value[++n] = v[i]
+            x[depth] = value[1]; y[depth] = value[2]
+            if (names[depth] == name) { print left[depth] + value[1], top[depth] + value[2], value[3], value[4]; found = 1 }
+        }
+        /<\/widget>/ { depth-- }
+        END { exit !found }
+    ' "$RW_SOURCE/$1" || rw_fail "$1 has no control named $2"
+}
+
+# rw_ui_property LAYOUT NAME PROPERTY: the value of a number or string property of the control NAME.
+rw_ui_property() {
+    awk -v name="$2" -v property="$3" '
+        /<widget / { match($0, /name="[^"]*"/); current = substr($0, RSTART + 6, RLENGTH - 7) }
+        current == name && index($0, "<property name=\"" property "\">") { wanted = 1; next }
+        wanted { gsub(/<[^>]*>|^ +| +$/, ""); print; found = 1; exit }
+        END { exit !found }
+    ' "$RW_SOURCE/$1" || rw_fail "$1 has no property $3 of $2"
+}
+
+# rw_ui_centre LAYOUT NAME: "X Y", the middle of the control NAME of LAYOUT in client coordinates.
+rw_ui_centre() {
+    local x y width height
+    read -r x y width height <<<"$(rw_ui_rect "$1" "$2")"
+    echo "$((x + width / 2)) $((y + height / 2))"
+}
+
+# rw_press WINDOW LAYOUT NAME [BUTTON]: a real click in the middle of the control NAME of LAYOUT.
+rw_press() {
+    local x y
+    read -r x y <<<"$(rw_ui_centre "$2" "$3")"
+    rw_click "$1" "$x" "$y" "${4:-1}"
+}
+
 # rw_click WINDOW X Y [BUTTON]: a real click at client coordinates of WINDOW.
 rw_click() {
     xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
@@ -218,16 +269,28 @@ rw_region() {
     "$RW_XPROBE" region "$((RW_X + $2))" "$((RW_Y + $3))" "$4" "$5"
 }
 
-# rw_led WINDOW LEFT TOP CELL...: reads the seven-segment digits whose 20 x 30 cells start at the client
-# point (LEFT + CELL, TOP), from the middle of each segment, lit red or unlit maroon; "?" for anything else.
+# rw_led WINDOW LAYOUT: reads the seven-segment digits of the display LedUhr of LAYOUT, whose place and cells
+# (ledWidth wide, ledPitch apart, seperatorWidth for a separator of ledMask) the layout gives, from the middle
+# of each segment of a 20 x 30 cell, lit red or unlit maroon; "?" for anything else.
 rw_led() {
-    local window=$1 left=$2 top=$3 cell points=() colours digits="" i segments
-    shift 3
-    for cell in "$@"; do
+    local window=$1 layout=$2 left top mask width pitch separator cell i points=() colours digits="" segments
+    read -r left top _ _ <<<"$(rw_ui_rect "$layout" LedUhr)"
+    mask=$(rw_ui_property "$layout" LedUhr ledMask)
+    width=$(rw_ui_property "$layout" LedUhr ledWidth)
+    pitch=$(rw_ui_property "$layout" LedUhr ledPitch)
+    separator=$(rw_ui_property "$layout" LedUhr seperatorWidth)
+    cell=0
+    for ((i = 0; i < ${#mask}; i++)); do
+        if [ "${mask:i:1}" = "|" ]; then
+            cell=$((cell + separator))
+            continue
+        fi
         # Segments a, b, c, d, e, f, g.
         for point in 10,1 18,7 18,21 10,28 1,21 1,7 10,14; do
             points+=("$((left + cell + ${point%,*})),$((top + ${point#*,}))")
         done
+        cell=$((cell + width))
+        [ "${mask:i+1:1}" = "|" ] || cell=$((cell + pitch))
     done
     read -r -a colours <<<"$(rw_pixels "$window" "${points[@]}")"
     for ((i = 0; i < ${#colours[@]}; i += 7)); do
@@ -250,13 +313,12 @@ rw_dialog() {
     local dialog
     dialog=$(rw_window "$1") || rw_fail "no dialog \"$1\" appeared"
     rw_fill_dialog "$dialog" "$2" "$3"
-    case $4 in
-        Ok) rw_click "$dialog" 52 64 ;;
-        Abbruch) rw_click "$dialog" 151 64 ;;
-        *) rw_fail "the dialog has no button \"$4\"" ;;
-    esac
+    rw_press_dialog "$dialog" "B$4"
     rw_gone "$1" || rw_fail "the dialog \"$1\" stayed open after \"$4\""
 }
+
+# rw_press_dialog DIALOG BUTTON: clicks the dialog's button BOk or BAbbruch.
+rw_press_dialog() { rw_press "$1" timedialog/UDialog.ui "$2"; }
 
 # rw_fill_dialog DIALOG HOUR MINUTE: the edits select their "00" when they get the focus by keyboard, so the
 # hour is typed at once and Tab moves on to the minute.
@@ -299,9 +361,9 @@ rw_expect_silence() {
     if rw_wait "$1" rw_bells_reach "$((before + 1))"; then rw_fail "a bell rang where none should"; fi
 }
 
-# rw_edit WINDOW X Y TEXT: clicks into the edit at the client point, selects its text and types TEXT over it.
+# rw_edit WINDOW LAYOUT NAME TEXT: clicks into the edit NAME of LAYOUT, selects its text and types TEXT over it.
 rw_edit() {
-    rw_click "$1" "$2" "$3"
+    rw_press "$1" "$2" "$3"
     rw_key "$1" ctrl+a
     rw_type "$1" "$4"
 }

@@ -9,10 +9,11 @@ count() { rw_region "$RW_WIN" 200 10 90 60; }
 count_is() { rw_region_is "$RW_WIN" 200 10 90 60 "$1"; }
 count_differs() { [ "$(count)" != "$1" ]; }
 count_shows() { rw_wait 2 count_is "$1" || rw_fail "$2"; }
-zaehlen() { rw_click "$RW_WIN" 50 36; }
+LAYOUT=ringtally/UModCounter.ui
+zaehlen() { rw_press "$RW_WIN" $LAYOUT BZaehlen; }
 setzen() {
-    rw_edit "$RW_WIN" 140 85 "$1"
-    rw_click "$RW_WIN" 50 84
+    rw_edit "$RW_WIN" $LAYOUT ESetzen "$1"
+    rw_press "$RW_WIN" $LAYOUT BSetzen
 }
 
 rw_start_xvfb

@@ -6,10 +6,12 @@
 source "$(dirname "$0")/lib.sh"
 
 BLUE=0000FF WHITE=FFFFFF
-# The picture starts at (0, 72) of the client area.
-at() { echo "$(($1)),$((72 + $2))"; }
-kreis() { rw_click "$RW_WIN" 61 36; }
-ellipse() { rw_click "$RW_WIN" 221 36; }
+LAYOUT=shapedraw/UZeichnen.ui
+read -r PICTURE_X PICTURE_Y _ _ <<<"$(rw_ui_rect $LAYOUT Image)"
+# A point of the picture in client coordinates.
+at() { echo "$((PICTURE_X + $1)),$((PICTURE_Y + $2))"; }
+kreis() { rw_press "$RW_WIN" $LAYOUT BKreis; }
+ellipse() { rw_press "$RW_WIN" $LAYOUT BEllipse; }
 
 rw_start_xvfb
 rw_start shapedraw "Form1"

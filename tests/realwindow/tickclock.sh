@@ -9,12 +9,13 @@ shown() { rw_region "$RW_WIN" 140 10 270 80; }
 shown_is() { rw_region_is "$RW_WIN" 140 10 270 80 "$1"; }
 shown_differs() { [ "$(shown)" != "$1" ]; }
 expect_shown() { rw_wait 2 shown_is "$1" || rw_fail "$2"; }
-aktuelle_uhrzeit() { rw_click "$RW_WIN" 64 44; }
+LAYOUT=tickclock/UEinfUhr.ui
+aktuelle_uhrzeit() { rw_press "$RW_WIN" $LAYOUT BZeit; }
 setzen() {
-    rw_edit "$RW_WIN" 166 109 "$1"
-    rw_edit "$RW_WIN" 223 109 "$2"
-    rw_edit "$RW_WIN" 278 109 "$3"
-    rw_click "$RW_WIN" 64 108
+    rw_edit "$RW_WIN" $LAYOUT EHour "$1"
+    rw_edit "$RW_WIN" $LAYOUT EMin "$2"
+    rw_edit "$RW_WIN" $LAYOUT ESec "$3"
+    rw_press "$RW_WIN" $LAYOUT BSetzen
 }
 
 rw_start_xvfb

@@ -11,7 +11,7 @@
 #include "shapedraw/UZeichnen.h"
 #include "vcl/Application.h"
 #include "vcl/Image.h"
-#include "vcl/Random.h"
+#include "vcl/core/Random.h"
 
 #include <QTest>
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <source_location>
 
 // Answers the next modal dialog as the user would, from inside its modal loop: once the dialog is shown, a
 // zero-delay single-shot timer hands it to the answer, which fires in the dialog's own loop. The answer must
@@ -60,14 +61,16 @@ private:
 
 // Steps of an answer, named for the dialog. Typing replaces an edit's text key by key, so the edit's limits
 // apply.
-inline void TypeInto(QDialog &dialog, const char *edit, const QString &text)
+inline void TypeInto(QDialog &dialog, const char *edit, const QString &text,
+                     std::source_location where = std::source_location::current())
 {
-    Type(dialog, edit, text);
+    Type(dialog, edit, text, where);
 }
 
-inline void Press(QDialog &dialog, const char *button)
+inline void Press(QDialog &dialog, const char *button,
+                  std::source_location where = std::source_location::current())
 {
-    Click(dialog, button);
+    Click(dialog, button, where);
 }
 
 // A key pressed where the keyboard focus is, as the user presses Enter or Esc.

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "vcl/Beep.h"
-#include "vcl/Errors.h"
-#include "vcl/Timer.h"
+#include "vcl/ErrorReport.h"
+#include "vcl/core/Timer.h"
 
 #include <QStringList>
 

@@ -3,28 +3,51 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 
-// Driving a window's controls by name, as a user would.
+#include <source_location>
+#include <type_traits>
 
-// The control of that name and kind, or null.
+// Driving a window's controls by name, as a user would. A name that the window lacks fails the test function
+// with that name, at the line of the test that used it.
+
+// The control of that name and kind. Where there is none, the test fails, and the caller gets a stand-in of
+// that kind (null for an abstract kind), so that it runs on to its next check instead of ending the binary.
 template <typename Control>
-Control *Find(const QWidget &window, const char *name)
+Control *Find(const QWidget &window, const char *name,
+              std::source_location where = std::source_location::current())
 {
-    return window.findChild<Control *>(QString::fromLatin1(name));
+    if (auto *control = window.findChild<Control *>(QString::fromLatin1(name)))
+        return control;
+    const QString failure =
+        QStringLiteral("%1 has no %2 named \"%3\"")
+            .arg(QString::fromLatin1(window.metaObject()->className()),
+                 QString::fromLatin1(Control::staticMetaObject.className()), QString::fromLatin1(name));
+    QTest::qFail(qPrintable(failure), where.file_name(), static_cast<int>(where.line()));
+    if constexpr (std::is_abstract_v<Control>) {
+        return nullptr;
+    } else {
+        // Never freed: it must not outlive the application object in a static's destructor.
+        static Control *const standIn = new Control;
+        return standIn;
+    }
 }
 
 // Left-clicks the button of that name.
-inline void Click(const QWidget &window, const char *name)
+inline void Click(const QWidget &window, const char *name,
+                  std::source_location where = std::source_location::current())
 {
-    QTest::mouseClick(Find<QAbstractButton>(window, name), Qt::LeftButton);
+    if (QAbstractButton *button = Find<QAbstractButton>(window, name, where))
+        QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // Replaces the text of the edit of that name by typing, keystroke by keystroke.
-inline void Type(const QWidget &window, const char *name, const QString &text)
+inline void Type(const QWidget &window, const char *name, const QString &text,
+                 std::source_location where = std::source_location::current())
 {
-    QLineEdit *edit = Find<QLineEdit>(window, name);
+    QLineEdit *edit = Find<QLineEdit>(window, name, where);
     edit->selectAll();
     edit->del();
     QTest::keyClicks(edit, text);

@@ -3,8 +3,8 @@
 #include "Seams.h"
 #include "timedialog/UDialog.h"
 #include "vcl/Application.h"
-#include "vcl/Errors.h"
-#include "vcl/Timer.h"
+#include "vcl/core/Errors.h"
+#include "vcl/core/Timer.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Application.h"
-#include "vcl/Conversion.h"
-#include "vcl/Errors.h"
+#include "vcl/core/Conversion.h"
+#include "vcl/core/Errors.h"
 
 #include <QTest>
 

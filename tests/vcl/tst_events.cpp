@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Seams.h"
 #include "vcl/Application.h"
-#include "vcl/Conversion.h"
-#include "vcl/Events.h"
+#include "vcl/core/Conversion.h"
+#include "vcl/core/Events.h"
+#include "vcl/core/Timer.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,8 @@ public:
         steps << "after";
     }
     void Fail() { throw std::runtime_error("out of order"); }
+    // Not derived from std::exception: nothing can be read from it.
+    void FailStrangely() { throw 42; }
     void Succeed() { steps << "done"; }
 };
 } // namespace
@@ -32,8 +35,11 @@ class TestEvents : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { vcl::SetUpPlatform(); }
     void conversionErrorEndsHandlerAndIsReported();
     void otherErrorsAreReportedToo();
+    void unknownErrorIsReportedAndProgramGoesOn();
+    void timerHandlerErrorIsReported();
     void handlerWithoutErrorReportsNothing();
 };
 
@@ -66,6 +72,36 @@ void TestEvents::otherErrorsAreReportedToo()
     button.click();
 
     QCOMPARE(errors.texts, QStringList{"out of order."});
+}
+
+void TestEvents::unknownErrorIsReportedAndProgramGoesOn()
+{
+    TErrorLog errors;
+    TReceiver receiver;
+    QPushButton fail;
+    QPushButton succeed;
+    vcl::Bind(&fail, &QPushButton::clicked, &receiver, &TReceiver::FailStrangely);
+    vcl::Bind(&succeed, &QPushButton::clicked, &receiver, &TReceiver::Succeed);
+
+    fail.click();
+    succeed.click();
+
+    QCOMPARE(errors.texts, QStringList{"Ein unbekannter Fehler ist aufgetreten."});
+    QCOMPARE(errors.titles, QStringList{vcl::ApplicationTitle()});
+    QCOMPARE(receiver.steps, QStringList{"done"});
+}
+
+void TestEvents::timerHandlerErrorIsReported()
+{
+    TErrorLog errors;
+    TManualTimers manual;
+    vcl::TTimer timer;
+    timer.setOnTimer([](vcl::TTimer *) { vcl::StrToInt(QStringLiteral("zwölf")); });
+
+    TManualTimers::Elapse(2);
+
+    QCOMPARE(errors.texts, (QStringList{"'zwölf' ist kein gültiger Integerwert.",
+                                        "'zwölf' ist kein gültiger Integerwert."}));
 }
 
 void TestEvents::handlerWithoutErrorReportsNothing()

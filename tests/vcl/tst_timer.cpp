@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Seams.h"
-#include "vcl/Timer.h"
+#include "vcl/core/Timer.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -15,6 +16,7 @@ private slots:
     void freedTimerGetsNoEvent();
     void handlerMayFreeAnotherTimer();
     void firesFromTheMessageLoop();
+    void switchingOnTwiceDoesNotDoubleTheRate();
 };
 
 void TestTimer::deliversOnlyWhileEnabled()
@@ -32,7 +34,6 @@ void TestTimer::deliversOnlyWhileEnabled()
     QCOMPARE(events, 0);
 
     timer.setEnabled(true);
-    timer.setEnabled(true); // switching on twice does not double the rate
     TManualTimers::Elapse(3);
     QCOMPARE(events, 3);
 }
@@ -78,6 +79,30 @@ void TestTimer::firesFromTheMessageLoop()
     const int stopped = events;
     QTest::qWait(100);
     QCOMPARE(events, stopped);
+}
+
+void TestTimer::switchingOnTwiceDoesNotDoubleTheRate()
+{
+    // In the real message loop: manual delivery raises one event per enabled timer whatever was done to it,
+    // so a second schedule running beside the first would not show there.
+    constexpr int interval = 50;
+    vcl::TTimer timer;
+    timer.setEnabled(false);
+    timer.setInterval(interval);
+    int events = 0;
+    timer.setOnTimer([&](vcl::TTimer *) { ++events; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    timer.setEnabled(true);
+    timer.setEnabled(true);
+    timer.setInterval(interval);
+    QTest::qWait(20 * interval);
+    const qint64 passed = elapsed.elapsed();
+
+    // A busy machine may deliver fewer events, never more than one per interval that has passed.
+    QVERIFY(events >= 2);
+    QVERIFY2(events <= passed / interval,
+             qPrintable(QStringLiteral("%1 events in %2 ms").arg(events).arg(passed)));
 }
 
 QTEST_GUILESS_MAIN(TestTimer)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/Timer.h"
+#include "vcl/core/Timer.h"
 
-#include "vcl/Events.h"
+#include "vcl/core/Events.h"
 
 #include <algorithm>
 #include <vector>

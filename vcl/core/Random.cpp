@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/Random.h"
+#include "vcl/core/Random.h"
 
 namespace vcl {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/Errors.h"
+#include "vcl/ErrorReport.h"
 
 #include "vcl/Application.h"
 
@@ -112,18 +112,7 @@ QString ShownQuote(const QString &quoted, const QScreen *screen)
         return u'\u2068' + shown + u'\u2069';
     return shown;
 }
-QString Composed(const QString &format, const QString &quoted)
-{
-    return quoted.isNull() ? format : format.arg(quoted);
-}
 } // namespace
-
-Exception::Exception(const QString &message) : Exception(message, QString()) {}
-
-Exception::Exception(const QString &format, const QString &quoted)
-    : std::runtime_error(Composed(format, quoted).toStdString()), FFormat(format), FQuoted(quoted),
-      FMessage(Composed(format, quoted))
-{}
 
 void ShowException(const Exception &error)
 {

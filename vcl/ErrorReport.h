@@ -1,41 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "vcl/core/Errors.h"
+
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 namespace vcl {
 
-// An error that an event handler may raise; it carries the German message the user is shown.
-class Exception : public std::runtime_error
-{
-public:
-    explicit Exception(const QString &message);
-    // A message that quotes text from outside the program, such as what a user typed: `format` holds "%1"
-    // where `quoted` stands. The report shows the quoted text literally, never as markup or as commands.
-    Exception(const QString &format, const QString &quoted);
-
-    const QString &Message() const { return FMessage; }
-    const QString &Format() const { return FFormat; }
-    const QString &Quoted() const { return FQuoted; }
-
-private:
-    QString FFormat;
-    QString FQuoted;
-    QString FMessage;
-};
-
-// Raised by StrToInt for a text that is not a whole number.
-class EConvertError : public Exception
-{
-public:
-    using Exception::Exception;
-};
-
 // The default report of an error that left a handler: a modal critical box with the message and a full stop,
-// titled with the application's title, with one OK button. The program goes on afterwards.
+// titled with the application's title, with one OK button. The program goes on afterwards. SetUpPlatform
+// makes it the report of every handler guarded by HandleEvent.
 // The box shows plain text. A quoted text is shown as typed, except that characters which would act instead
 // of being seen (controls, bidirectional and other format characters, halves of surrogate pairs) are written
 // as their code, "<U+202E>"; one that holds right-to-left letters is isolated so that the sentence around it

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "Windows.h"
+#include "dialalarm/UAnalogWecker.h"
+#include "dialclock/UAnalogUhr.h"
+#include "ledalarm/UWecker.h"
+#include "ledclock/UDigitalUhr.h"
+#include "ringtally/UModCounter.h"
+#include "shapedraw/UZeichnen.h"
+#include "tickclock/UEinfUhr.h"
+#include "timedialog/UDialog.h"
+#include "vcl/Application.h"
+
+#include <QFontInfo>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Every window with its stored layout, by the program that shows it.
+std::unique_ptr<QWidget> MakeWindow(const QString &program)
+{
+    if (program == u"ringtally")
+        return std::make_unique<ringtally::TForm1>();
+    if (program == u"tickclock")
+        return std::make_unique<tickclock::TForm1>();
+    if (program == u"ledclock")
+        return std::make_unique<ledclock::TFDigitalUhr>();
+    if (program == u"ledalarm")
+        return std::make_unique<ledalarm::TFWecker>();
+    if (program == u"dialclock")
+        return std::make_unique<dialclock::TFAnalogUhr>();
+    if (program == u"dialalarm")
+        return std::make_unique<dialalarm::TFAnalogWecker>();
+    if (program == u"shapedraw")
+        return std::make_unique<shapedraw::TForm1>();
+    return std::make_unique<TDialog>(nullptr);
+}
+} // namespace
+
+class TestLayouts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vcl::SetUpPlatform(); }
+    void windowOpensAtItsDesignedPosition_data();
+    void windowOpensAtItsDesignedPosition();
+    void fontsAreSubstitutedAtTheirPixelSizes_data();
+    void fontsAreSubstitutedAtTheirPixelSizes();
+};
+
+void TestLayouts::windowOpensAtItsDesignedPosition_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QPoint>("position");
+
+    // The outer top-left corners on the screen, as designed.
+    QTest::newRow("ringtally") << u"ringtally"_s << QPoint(345, 115);
+    QTest::newRow("tickclock") << u"tickclock"_s << QPoint(345, 115);
+    QTest::newRow("ledclock") << u"ledclock"_s << QPoint(245, 121);
+    QTest::newRow("ledalarm") << u"ledalarm"_s << QPoint(346, 121);
+    QTest::newRow("dialclock") << u"dialclock"_s << QPoint(319, 114);
+    QTest::newRow("dialalarm") << u"dialalarm"_s << QPoint(319, 114);
+    QTest::newRow("shapedraw") << u"shapedraw"_s << QPoint(341, 119);
+    QTest::newRow("time-entry dialog") << u"timedialog"_s << QPoint(382, 234);
+}
+
+void TestLayouts::windowOpensAtItsDesignedPosition()
+{
+    QFETCH(QString, program);
+    QFETCH(QPoint, position);
+
+    const std::unique_ptr<QWidget> window = MakeWindow(program);
+    QVERIFY(ShowAndWait(*window));
+    QCOMPARE(window->frameGeometry().topLeft(), position);
+}
+
+void TestLayouts::fontsAreSubstitutedAtTheirPixelSizes_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("control"); // empty: the window itself
+    QTest::addColumn<QString>("family");  // the one that draws
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+
+    // Stored in points for 96 dpi: 8 pt is 11 pixels, 12 pt 16, 14 pt 19, 30 pt 40.
+    QTest::newRow("a window's font, 8 pt")
+        << u"ledclock"_s << QString() << u"Liberation Sans"_s << 11 << false;
+    QTest::newRow("inherited by a button")
+        << u"dialalarm"_s << u"BBZeit"_s << u"Liberation Sans"_s << 11 << false;
+    QTest::newRow("the dialog's edit")
+        << u"timedialog"_s << u"EHour"_s << u"Liberation Sans"_s << 11 << false;
+    QTest::newRow("the dialog's colon, 14 pt")
+        << u"timedialog"_s << u"Label2"_s << u"Liberation Sans"_s << 19 << true;
+    QTest::newRow("a colon, 12 pt") << u"tickclock"_s << u"Label1"_s << u"Liberation Sans"_s << 16 << true;
+    QTest::newRow("the count, Courier New 30 pt")
+        << u"ringtally"_s << u"LZaehler"_s << u"Liberation Mono"_s << 40 << true;
+    QTest::newRow("the time, Courier New 30 pt")
+        << u"tickclock"_s << u"LZaehler"_s << u"Liberation Mono"_s << 40 << true;
+}
+
+void TestLayouts::fontsAreSubstitutedAtTheirPixelSizes()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+
+    const std::unique_ptr<QWidget> window = MakeWindow(program);
+    const QWidget *widget = control.isEmpty() ? window.get() : Find<QWidget>(*window, qPrintable(control));
+    const QFontInfo drawn(widget->font());
+    QCOMPARE(drawn.family(), family);
+    QCOMPARE(drawn.pixelSize(), pixelSize);
+    QCOMPARE(drawn.bold(), bold);
+}
+
+QTEST_MAIN(TestLayouts)
+#include "tst_layouts.moc"

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vcl {
+
+// A time field as the printf format "%2.2d" writes it: at least two digits, zero-padded, with a minus sign
+// before the digits of a negative number ("07", "-05", "123").
+QString TwoDigits(std::int32_t value);
+
+} // namespace vcl
