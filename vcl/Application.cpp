@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -15,8 +16,10 @@ int &BeforeConnecting(int &argc)
 {
     // A clock repaints a hand's box or a small display once a second. Through shared memory, X11 makes every
     // such repaint wait for a round trip to the server before the next one may touch the image, which wakes
-    // two threads per tick; sent as a plain image request the few pixels cost less and nobody waits.
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    // two threads per tick; sent as a plain image request the few pixels cost less and nobody waits. A user's
+    // own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     return argc;
 }
 } // namespace
@@ -24,6 +27,11 @@ int &BeforeConnecting(int &argc)
 TApplication::TApplication(int &argc, char **argv) : FApplication(BeforeConnecting(argc), argv)
 {
     SetUpPlatform();
+    // Docks and task bars match a window with its menu entry by this name (WM_CLASS on X11, the app id on
+    // Wayland); the entry is named after the program file, and so is the application.
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+    // The menu entry's own picture, which every program compiles in under this name.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/clocks/icon.svg")));
 }
 
 int TApplication::Run(QWidget &mainWindow)
