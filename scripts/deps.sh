@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Sourced by ./run and ./test: the Debian packages the project needs, and a function that installs the missing ones.
 

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Shared by the real-window tests: a private Xvfb server, one program under xcb driven by XTEST input
 # (xdotool), screen reads and bells through xprobe. Sourced by one script per program, which is run as
