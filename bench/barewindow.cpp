@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 // The yardstick for start-up and memory: an empty Qt window, nothing else. With WIDTH and HEIGHT it takes the
 // client size of the program it is compared with, so both pay for the same backing store.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Reads bench/run's raw results and prints the one table, in Markdown, with each figure's target and whether
 # it is met. Usage: table.py RESULTS ROUNDS SECONDS FIDELITY_SECONDS

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Loaded by gdb: logs the monotonic time at which the clock starts ("start") and of every tick ("tick") of the
 # program under gdb, without stopping it, to the file named in TICKLOG; the program's pid goes to TICKPID.

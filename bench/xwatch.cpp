@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 // xwatch: starts one X client and measures it from outside, as the X server and the kernel see it.
 //

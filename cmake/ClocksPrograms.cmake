@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # CLOCKS_PROGRAMS: the names of the seven programs, in the order of programs.txt, the one list of them.
 # Included by the build and by the install and package checks, which run as scripts of their own.

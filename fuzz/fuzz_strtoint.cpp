@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 // Fuzzes StrToInt against a second, plain reading of the whole-number rule in 64-bit arithmetic. Any
 // difference in value, in accepting or rejecting, or in the rejection's message stops the run.

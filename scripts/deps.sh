@@ -1,8 +1,10 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Sourced by ./run and ./test: the Debian packages the project needs, and a function that installs the missing ones.
 
-# To build and run the programs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation)
+# To build and run the programs: libqt6svg6 draws the window icons from their SVG, scdoc turns the manual
+# pages' sources into troff.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation libqt6svg6 scdoc)
 # Qt's own texts (context menus, standard buttons) in German; without it they stay English.
 BUILD_PACKAGES+=(qt6-translations-l10n)
 # To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for
@@ -14,6 +16,12 @@ TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
 # To fuzz the number entry (libFuzzer comes with clang's runtime), to check the desktop entries and to build
 # the Debian package (dpkg-shlibdeps finds its library dependencies, file tells it which files are programs).
 TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
+# To check the Debian package and the licence information of every file with the ecosystem's own checkers.
+TEST_PACKAGES+=(lintian reuse)
+
+# For the API documentation (the docs target, with class graphs) and scripts/screenshots, which takes the
+# README's pictures of the programs in a headless X server.
+DOC_PACKAGES=(doxygen graphviz xvfb imagemagick xdotool)
 
 # For bench/run only: the measuring tools, the X clocks to compare with, and the damage headers of its watcher.
 BENCH_PACKAGES=(valgrind gdb python3 x11-apps pkg-config libxcb-damage0-dev)

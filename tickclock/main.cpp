@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 #include "tickclock/UEinfUhr.h"
 #include "vcl/Application.h"

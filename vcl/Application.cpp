@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 #include "vcl/Application.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -63,8 +65,10 @@ int &BeforeConnecting(int &argc, char **argv)
     Connecting().previous = qInstallMessageHandler(WhileConnecting);
     // A clock repaints a hand's box or a small display once a second. Through shared memory, X11 makes every
     // such repaint wait for a round trip to the server before the next one may touch the image, which wakes
-    // two threads per tick; sent as a plain image request the few pixels cost less and nobody waits.
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    // two threads per tick; sent as a plain image request the few pixels cost less and nobody waits. A user's
+    // own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     return argc;
 }
 
@@ -111,6 +115,11 @@ TApplication::TApplication(int &argc, char **argv) : FApplication(BeforeConnecti
 {
     Connected();
     SetUpPlatform();
+    // Docks and task bars match a window with its menu entry by this name (WM_CLASS on X11, the app id on
+    // Wayland); the entry is named after the program file, and so is the application.
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+    // The menu entry's own picture, which every program compiles in under this name.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/clocks/icon.svg")));
 }
 
 int TApplication::Run(QWidget &mainWindow)

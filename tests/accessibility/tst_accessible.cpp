@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 // What a screen reader gets from the windows, through Qt's accessibility layer: names, states, and the
 // notices of change it is sent. Runs on a real (virtual) display, where that layer is active.

@@ -1,7 +1,8 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DOUT=<scratch dir> -P CheckInstall.cmake
 # Installs the build into a fresh prefix and checks, for each of the seven programs, the program, its menu
-# entry (named with the window's caption, starting and showing that program) and its icon.
+# entry (named with the window's caption, starting and showing that program), its icon and its manual page.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/cmake/ClocksPrograms.cmake)
 
@@ -19,7 +20,8 @@ foreach(program IN LISTS CLOCKS_PROGRAMS)
     set(binary ${OUT}/bin/${program})
     set(entry ${OUT}/share/applications/${program}.desktop)
     set(icon ${OUT}/share/icons/hicolor/scalable/apps/${program}.svg)
-    foreach(file ${binary} ${entry} ${icon})
+    set(manual ${OUT}/share/man/man1/${program}.1.gz)
+    foreach(file ${binary} ${entry} ${icon} ${manual})
         if(NOT EXISTS ${file})
             string(APPEND errors "missing: ${file}\n")
         endif()

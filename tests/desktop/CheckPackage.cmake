@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DOUT=<scratch dir> -P CheckPackage.cmake
 # Builds the Debian package from the install rules and checks that it holds the seven programs, their entries

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 // Rejects one typed text through the real error report and describes the box that opens, so that a test can
 // watch from another process: a box that loads what the text names would hang or grow here, not in the test.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 // Hostile typed texts through the real error box: shown literally as plain text, nothing they name is loaded,
 // the sentence stays left to right, and the box fits on the screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Every program started without a usable display: no DISPLAY, an empty one, and one that nobody serves. Each
 # must say so in one German line on standard error and end with status 1, not abort.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 """Prints what a screen reader gets from a running program over AT-SPI, one accessible object a line:
 ROLE, NAME, DESCRIPTION, TEXT, VALUE and STATES, separated by tabs, in the order of the tree (all of the

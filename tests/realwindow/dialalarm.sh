@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # dialalarm in a real window: the alarm hand and the clock's hands after times set through the two dialogs, a
 # rejected minute that changes nothing, and the bells of a real alarm minute, counted on the X server, which

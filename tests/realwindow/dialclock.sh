@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # dialclock in a real window: the hands at start and after a time set through the dialog, the face moving on
 # behind the open dialog and behind the error box, and a rejected hour that changes nothing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # ledalarm in a real window: the time and the alarm time set through the dialogs, the held alarm display, the
 # lamp, a rejected entry, and the bells of a real alarm minute, counted on the X server, which go on behind

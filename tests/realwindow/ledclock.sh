@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # ledclock in a real window: the display before and after "Uhr starten", a time set through the dialog, the
 # clock running on behind the open dialog and behind the error box, and a rejected hour that changes nothing.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Shared by the real-window tests: a private Xvfb server, one program under xcb driven by XTEST input
 # (xdotool), screen reads and bells through xprobe. Sourced by one script per program, which is run as
@@ -123,6 +124,28 @@ rw_start() {
     RW_PIDS+=($!)
     RW_APP_PID=$!
     RW_WIN=$(rw_window "$2") || rw_fail "no window \"$2\" appeared; program output: $(cat "$RW_TMP/app.log")"
+    rw_check_identity "$1"
+}
+
+# rw_check_identity PROGRAM: the window names its menu entry (docks match both parts of WM_CLASS with
+# PROGRAM.desktop) and carries an icon, which Qt renders from the compiled-in SVG at 16, 32, 64 and 128 pixels.
+rw_check_identity() {
+    local class icons
+    class=$(xprop -id "$RW_WIN" -notype WM_CLASS)
+    [ "$class" = "WM_CLASS = \"$1\", \"$1\"" ] || rw_fail "the window's class is $class, expected \"$1\" twice"
+    # _NET_WM_ICON is width, height and that many ARGB pixels, once per size: each size with its count of
+    # pixels that are not fully transparent.
+    icons=$(xprop -id "$RW_WIN" -notype 32c _NET_WM_ICON | sed 's/^[^=]*=//' | tr ',' '\n' | awk '
+        { v[n++] = $1 + 0 }
+        END {
+            for (p = 0; p + 1 < n; p += 2 + v[p] * v[p + 1]) {
+                shown = 0
+                for (k = 0; k < v[p] * v[p + 1]; k++) if (v[p + 2 + k] >= 16777216) shown++
+                printf "%dx%d:%s ", v[p], v[p + 1], (shown > v[p] * v[p + 1] / 4 ? "drawn" : "empty")
+            }
+        }')
+    [ "$icons" = "16x16:drawn 32x32:drawn 64x64:drawn 128x128:drawn " ] ||
+        rw_fail "the window's icon is \"$icons\", expected a drawn picture in four sizes"
 }
 
 # rw_close_program: closes the main window as a close box does; the program must end with success, which

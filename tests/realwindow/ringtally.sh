@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # ringtally in a real window: "Zählen" and "Setzen" bring the label to the same pictures of the same counts,
 # 23 wraps to 0, and a rejected number leaves the count where it was.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # shapedraw in a real window: the picture shows the window's background until the first click, then white,
 # and the first four circles, from either button, sit at the generator's first corners: (0, 5), (241, 34),

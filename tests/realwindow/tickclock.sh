@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # tickclock in a real window: the label keeps its text while the clock runs, "Aktuelle Uhrzeit?" shows the time
 # moved on, "Setzen" shows the time typed (out-of-range fields as 0), and a rejected second changes nothing.

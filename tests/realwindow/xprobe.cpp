@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 // What the real-window tests need of the X server beyond xdotool: the bells it rings and the colours of its
 // screen.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 // Long runs of the three things a program does over and over: ticks of an armed alarm clock, round trips of
 // the time-entry dialog, clicks that draw circles. The heap must stay flat after a warm-up; under the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # with-a11y.sh COMMAND...: runs COMMAND on a private Xvfb server on the xcb platform, with a private session bus
 # and the accessibility bus on it, so that Qt's accessibility layer is on as it is for a screen reader's user.

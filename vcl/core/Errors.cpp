@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 #include "vcl/core/Errors.h"
 
@@ -15,7 +16,6 @@ Exception::Exception(const QString &message) : Exception(message, QString()) {}
 Exception::Exception(const QString &format, const QString &quoted)
     : std::runtime_error(Composed(format, quoted).toStdString()), FFormat(format), FQuoted(quoted),
       FMessage(Composed(format, quoted))
-{
-}
+{}
 
 } // namespace vcl

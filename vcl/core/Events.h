@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -15,8 +16,8 @@ void HandleEvent(const std::function<void()> &handler) noexcept;
 
 class Exception;
 
-// Where HandleEvent sends an error. The widget part sets its error box here (SetUpPlatform); until a report is
-// set, messages go to Qt's warning output, so code without windows still goes on.
+// Where HandleEvent sends an error. The widget part sets its error box here (SetUpPlatform); until a report
+// is set, messages go to Qt's warning output, so code without windows still goes on.
 using TErrorReport = std::function<void(const Exception &error)>;
 void SetErrorReport(TErrorReport report);
 
