@@ -3,6 +3,7 @@
 #include "analogface/UAnalog.h"
 
 #include "clockmodel/UClock.h"
+#include "vcl/core/Format.h"
 
 #include <cmath>
 
@@ -131,4 +132,20 @@ QPoint TAnalog::HandEnd(std::uint8_t length, double angle) const
     const int dx = Round(std::cos(a) * r * length / 10 * 0.9L);
     const int dy = Round(std::sin(a) * r * length / 10 * 0.9L);
     return {FCenterX + dx, FCenterY + dy};
+}
+
+QString SpokenTime(const TClock &clock)
+{
+    const auto field = [](std::uint32_t value) { return vcl::TwoDigits(static_cast<std::int32_t>(value)); };
+    return field(clock.GetHours()) + u':' + field(clock.GetMinutes()) + u':' + field(clock.GetSeconds());
+}
+
+QString SpokenAlarm(const TAlarmClock &clock)
+{
+    std::uint32_t hour = 0;
+    std::uint32_t minute = 0;
+    clock.GetAlarm(hour, minute);
+    // Read back as the signed numbers they were typed as, as the digital alarm clock shows them.
+    return QStringLiteral("Weckzeit ") + vcl::TwoDigits(static_cast<std::int32_t>(hour)) + u':' +
+           vcl::TwoDigits(static_cast<std::int32_t>(minute));
 }

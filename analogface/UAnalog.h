@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLine>
 #include <QPoint>
+#include <QString>
 
 #include <cstdint>
 #include <initializer_list>
@@ -81,3 +82,8 @@ private:
     std::int32_t FCenterX;
     std::int32_t FCenterY;
 };
+
+// What the hands show, in the words a screen reader speaks: the clock's time, "07:30:42", and the alarm
+// time as it was entered, "Weckzeit 07:30". The window that moves the hands names its face with them.
+QString SpokenTime(const TClock &clock);
+QString SpokenAlarm(const TAlarmClock &clock);

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader gets from the windows, through Qt's accessibility layer: names, states, and the
 // notices of change it is sent. Runs on a real (virtual) display, where that layer is active.
+#include "DialogAnswer.h"
 #include "Seams.h"
 #include "Windows.h"
+#include "analogface/UAnalog.h"
 #include "chled/CHLed.h"
+#include "dialalarm/UAnalogWecker.h"
+#include "dialclock/UAnalogUhr.h"
 #include "ledalarm/UWecker.h"
 #include "ringtally/UModCounter.h"
 #include "tickclock/UEinfUhr.h"
@@ -72,6 +76,7 @@ private slots:
     void ledDisplayTellsOfShownChanges();
     void lampTellsItsState();
     void editsAreNamed();
+    void facesTellTheirTime();
 };
 
 void TestAccessible::initTestCase()
@@ -138,6 +143,32 @@ void TestAccessible::editsAreNamed()
         QVERIFY2(edit, name);
         QCOMPARE(Read(edit, QAccessible::Name), spoken);
     }
+}
+
+void TestAccessible::facesTellTheirTime()
+{
+    TManualTimers timers;
+    dialclock::TFAnalogUhr clock;
+    dialalarm::TFAnalogWecker alarm;
+    QVERIFY(ShowAndWait(clock));
+    QVERIFY(ShowAndWait(alarm));
+    QWidget *clockFace = clock.findChild<TAnalog *>();
+    QWidget *alarmFace = alarm.findChild<TAnalog *>();
+    QVERIFY(clockFace && alarmFace);
+    TNotices changes(clockFace, QAccessible::NameChanged);
+
+    TManualTimers::Elapse(2);
+    QCOMPARE(Read(clockFace, QAccessible::Name), u"00:00:02"_s);
+    QCOMPARE(changes.Count(), 2);
+    QCOMPARE(QAccessible::queryAccessibleInterface(clockFace)->role(), QAccessible::Graphic);
+    QCOMPARE(Read(alarmFace, QAccessible::Name), u"00:00:02"_s);
+    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 00:00"_s);
+    {
+        TDialogAnswer answer(EnterTime(u"7"_s, u"30"_s));
+        Click(alarm, "BBWeckzeit");
+    }
+    TManualTimers::Elapse(1); // the alarm hand follows at the next tick
+    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 07:30"_s);
 }
 
 QTEST_MAIN(TestAccessible)

@@ -20,6 +20,7 @@ expect_hands() {
 }
 
 rw_start_xvfb
+rw_start_a11y
 rw_start dialclock "Analoguhr"
 
 rw_step "window"
@@ -35,6 +36,10 @@ rw_dialog "Uhrzeit stellen" 7 30 Ok
 # Half past: the minutes hand points down and the hours hand halfway from 7 to 8, 225 degrees on.
 expect_hands 180 225
 [ "$(rw_pixels "$RW_WIN" "$(hand 0 50)")" != $BLACK ] || rw_fail "a black hand still points up"
+
+rw_step "a screen reader gets the time the hands show"
+rw_wait 5 rw_a11y_names_match dialclock image '^07:30:[0-5][0-9]$' ||
+    rw_fail "the hands show 7:30, a reader gets: $(rw_a11y_names dialclock image)"
 
 rw_step "the face moves on behind the open dialog, and Abbruch changes nothing"
 rw_press "$RW_WIN" dialclock/UAnalogUhr.ui BZeit

@@ -94,6 +94,9 @@ rw_a11y_has() {
 # rw_a11y_names APPLICATION ROLE: the names of the program's objects of that role, one a line.
 rw_a11y_names() { rw_a11y "$1" | awk -F'\t' -v role="$2" '$1 == role { print $2 }'; }
 
+# rw_a11y_names_match APPLICATION ROLE REGEX: true if a name of an object of that role matches the pattern.
+rw_a11y_names_match() { rw_a11y_names "$1" "$2" | grep -qE "$3"; }
+
 # rw_led_heard APPLICATION DIGITS...: true if a screen reader gets the display's text as one of the readings of
 # its digits (taken around the question, as the clock may tick in between), pairs joined by colons.
 rw_led_heard() {
