@@ -9,7 +9,9 @@ include(${SOURCE}/cmake/ClocksPrograms.cmake)
 file(REMOVE_RECURSE ${OUT})
 # The default component is everything, and naming it leaves the build's install_manifest.txt to the user's
 # own install.
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${OUT} --component Unspecified OUTPUT_QUIET
+# CONFIG names the configuration that was built, which a multi-configuration build must be told.
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${OUT} --component Unspecified
+                OUTPUT_QUIET
                 RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "cmake --install failed")

@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/cmake/ClocksPrograms.cmake)
 
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND cpack -G DEB -B ${OUT} --config ${BUILD}/CPackConfig.cmake OUTPUT_VARIABLE log
+execute_process(COMMAND cpack -G DEB -C ${CONFIG} -B ${OUT} --config ${BUILD}/CPackConfig.cmake OUTPUT_VARIABLE log
                 ERROR_VARIABLE log RESULT_VARIABLE failed)
 file(GLOB package ${OUT}/*.deb)
 if(failed OR NOT package)
