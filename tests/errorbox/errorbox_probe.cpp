@@ -4,6 +4,7 @@
 // watch from another process: a box that loads what the text names would hang or grow here, not in the test.
 // Usage: errorbox_probe HEX, the text as UTF-16 code units in hex (a lone surrogate survives that). Prints
 //   format=N (Qt::TextFormat), fits=0|1 (box and button inside the screen's available area), text=HEX.
+#include "Utf16Hex.h"
 #include "vcl/Application.h"
 #include "vcl/core/Conversion.h"
 #include "vcl/core/Events.h"
@@ -17,26 +18,6 @@
 #include <cstdio>
 
 namespace {
-QString FromHex(const QByteArray &hex)
-{
-    const QByteArray bytes = QByteArray::fromHex(hex);
-    QString text;
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        text.append(QChar(static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8) |
-                                                static_cast<unsigned char>(bytes[i + 1]))));
-    return text;
-}
-
-QByteArray ToHex(const QString &text)
-{
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-        bytes.append(static_cast<char>(c.unicode() & 0xff));
-    }
-    return bytes.toHex();
-}
-
 void Describe(QMessageBox &box)
 {
     const QRect screen = box.screen()->availableGeometry();

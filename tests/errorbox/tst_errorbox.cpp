@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Hostile typed texts through the real error box: shown literally as plain text, nothing they name is loaded,
 // the sentence stays left to right, and the box fits on the screen.
+#include "Utf16Hex.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,26 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QByteArray ToHex(const QString &text)
-{
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-        bytes.append(static_cast<char>(c.unicode() & 0xff));
-    }
-    return bytes.toHex();
-}
-
-QString FromHex(const QByteArray &hex)
-{
-    const QByteArray bytes = QByteArray::fromHex(hex);
-    QString text;
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        text.append(QChar(static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8) |
-                                                static_cast<unsigned char>(bytes[i + 1]))));
-    return text;
-}
-
 QString Rejected(const QString &shown)
 {
     return u"'"_s + shown + u"' ist kein gültiger Integerwert."_s;
