@@ -22,8 +22,10 @@ class QPainter;
 // the next cell shows a digit too; a separator cell, and a digit cell that shows no digit, takes
 // `seperatorWidth`. With `autosize` the display takes the width its mask needs and the cell height.
 //
-// Every repaint paints the whole display, the background colour first, directly into the widget. The
-// settings keep the display's own setting names, "Seperator" spelling included.
+// Every repaint paints the whole display, the background colour first, directly into the widget, at the
+// screen's resolution: on a screen of device pixel ratio 2 a bar's slanted end steps one device pixel at a
+// time, as it steps one pixel at ratio 1. The settings keep the display's own setting names, "Seperator"
+// spelling included.
 class TCHLed : public QWidget
 {
     Q_OBJECT
@@ -87,9 +89,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A digit cell's sizes in the pixels it is drawn in.
+    struct TDigitGeometry
+    {
+        int width;
+        int height;
+        int segmentWidth;
+        int segmentPitch;
+    };
+
     void SettingsChanged();
     const QImage &DigitCell(int digit);
-    void DrawDigit(QPainter &painter, int left, int digit) const;
+    void DrawDigit(QPainter &painter, const TDigitGeometry &geometry, int digit) const;
     void DrawColon(QPainter &painter, int left) const;
 
     QString FValue = QStringLiteral("0");
@@ -105,6 +116,8 @@ private:
     int FSegmentPitch = 1;
     QColor FColor = QColor(0, 0, 0);
     bool FAutosize = true;
-    // The ten digits as drawn with the current settings, made on first use.
+    // The ten digits as drawn with the current settings at the screen's device pixel ratio, made on first
+    // use.
     std::vector<QImage> FDigitCells;
+    qreal FDigitCellRatio = 1;
 };
