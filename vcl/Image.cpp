@@ -83,10 +83,11 @@ int TCanvas::DeviceWidth(int width) const
 
 QPoint TCanvas::DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const
 {
-    // Unantialiased, a line of odd width covers the pixels its coordinates name, one of even width lies
-    // between them: its centre is half a logical pixel further on. Scaled, the centre moves to the nearest
-    // place where a line of the device width has whole pixels on both sides (the painter's coordinate of a
-    // pixel for an odd device width, the edge between two for an even one).
+    // Drawn without antialiasing, a line of odd width covers the row (or column) of pixels its coordinate
+    // names, while one of even width lies across the edge before it: the centre of an odd one is really half
+    // a pixel further on. That centre is scaled, then snapped to the nearest place where a band of the
+    // device width has whole pixels on both sides: a pixel's coordinate for an odd device width, an edge
+    // between two pixels for an even one.
     const qreal shift = oddWidth ? 0.5 : 0.0;
     const auto map = [&](int u) {
         const qreal centre = (u + shift) * FRatio;
