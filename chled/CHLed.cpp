@@ -227,37 +227,49 @@ void TCHLed::paintEvent(QPaintEvent *)
 const QImage &TCHLed::DigitCell(int digit)
 {
     // A tick redraws the same few digits again and again: each is drawn bar by bar, line by line, once per
-    // setting, and then copied whole.
-    if (FDigitCells.empty()) {
+    // setting and screen resolution, and then copied whole.
+    const qreal ratio = devicePixelRatioF();
+    if (FDigitCells.empty() || FDigitCellRatio != ratio) {
+        FDigitCells.clear();
+        FDigitCellRatio = ratio;
+        // Drawn in device pixels, so that the slanted ends of the bars step one device pixel at a time on a
+        // fine screen; at ratio 1 these are the settings themselves.
+        const auto device = [ratio](int pixels) { return static_cast<int>(std::lround(pixels * ratio)); };
+        const TDigitGeometry geometry{device(FLedWidth), device(FLedHeight), device(FSegmentWidth),
+                                      device(FSegmentPitch)};
         for (int d = 0; d <= 9; ++d) {
             // Transparent between the bars, so that cells brought to overlap by a negative pitch keep
             // each other's bars as before.
-            QImage cell(FLedWidth, FLedHeight, QImage::Format_ARGB32_Premultiplied);
+            QImage cell(geometry.width, geometry.height, QImage::Format_ARGB32_Premultiplied);
             cell.fill(Qt::transparent);
-            QPainter painter(&cell);
-            DrawDigit(painter, 0, d);
+            {
+                QPainter painter(&cell);
+                DrawDigit(painter, geometry, d);
+            }
+            // Set after drawing, which is in device pixels; the cell then shows at its logical size.
+            cell.setDevicePixelRatio(ratio);
             FDigitCells.push_back(std::move(cell));
         }
     }
     return FDigitCells[static_cast<std::size_t>(digit)];
 }
 
-void TCHLed::DrawDigit(QPainter &painter, int left, int digit) const
+void TCHLed::DrawDigit(QPainter &painter, const TDigitGeometry &geometry, int digit) const
 {
     // Each bar is drawn as lines one pixel wide, parallel to its centre line. The centre lines run through
     // the middle of the outermost bars; the middle bar lies halfway down, which puts it one pixel above the
     // cell's centre when the height is even.
-    const int before = FSegmentWidth / 2; // lines of a bar before its centre line
-    const int after = FSegmentWidth - 1 - before;
-    const int leftColumn = left + before;
-    const int rightColumn = left + FLedWidth - 1 - after;
+    const int before = geometry.segmentWidth / 2; // lines of a bar before its centre line
+    const int after = geometry.segmentWidth - 1 - before;
+    const int leftColumn = before;
+    const int rightColumn = geometry.width - 1 - after;
     const int topRow = before;
-    const int bottomRow = FLedHeight - 1 - after;
+    const int bottomRow = geometry.height - 1 - after;
     const int middleRow = (topRow + bottomRow) / 2;
     // A bar's centre line stops short of the corner where two centre lines meet, and each line further out
     // is one pixel shorter at both ends: the slanted ends of two bars then leave a diagonal gap of
     // segmentPitch pixels between them.
-    const int reach = before + FSegmentPitch;
+    const int reach = before + geometry.segmentPitch;
 
     const auto horizontal = [&](int row, const QColor &colour) {
         for (int k = -before; k <= after; ++k) {

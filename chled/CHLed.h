@@ -26,8 +26,10 @@ class QPainter;
 // A screen reader gets the shown text (displayedText) as the display's name, and is told when, and only when,
 // it changes.
 //
-// Every repaint paints the whole display, the background colour first, directly into the widget. The
-// settings keep the display's own setting names, "Seperator" spelling included.
+// Every repaint paints the whole display, the background colour first, directly into the widget, at the
+// screen's resolution: on a screen of device pixel ratio 2 a bar's slanted end steps one device pixel at a
+// time, as it steps one pixel at ratio 1. The settings keep the display's own setting names, "Seperator"
+// spelling included.
 class TCHLed : public QWidget
 {
     Q_OBJECT
@@ -91,10 +93,19 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A digit cell's sizes in the pixels it is drawn in.
+    struct TDigitGeometry
+    {
+        int width;
+        int height;
+        int segmentWidth;
+        int segmentPitch;
+    };
+
     void SettingsChanged();
     void AnnounceShownText();
     const QImage &DigitCell(int digit);
-    void DrawDigit(QPainter &painter, int left, int digit) const;
+    void DrawDigit(QPainter &painter, const TDigitGeometry &geometry, int digit) const;
     void DrawColon(QPainter &painter, int left) const;
 
     QString FValue = QStringLiteral("0");
@@ -110,8 +121,10 @@ private:
     int FSegmentPitch = 1;
     QColor FColor = QColor(0, 0, 0);
     bool FAutosize = true;
-    // The ten digits as drawn with the current settings, made on first use.
+    // The ten digits as drawn with the current settings at the screen's device pixel ratio, made on first
+    // use.
     std::vector<QImage> FDigitCells;
+    qreal FDigitCellRatio = 1;
     // The shown text a screen reader was last told of.
     QString FAnnounced;
 };

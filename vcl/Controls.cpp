@@ -3,7 +3,9 @@
 #include "vcl/Controls.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
@@ -86,6 +88,26 @@ void UsePixelFont(QWidget *widget)
     font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
     widget->setFont(font);
 }
+
+// The frame the layouts were designed with: a window's outer size is its client size and this much more.
+// The real frame is not known before the window is first shown, and moving it then would show a jump.
+constexpr QSize DesignedFrame{8, 27};
+
+// Designed positions are logical pixels of a 96 dpi screen of some size; on a small screen, or at a device
+// pixel ratio that makes a screen logically small, they may put a window partly off it. The window then moves
+// in just as far as it must; one larger than the area keeps its top-left corner, and with it the caption, in.
+QPoint InsideAvailableArea(const QWidget &window, QPoint position)
+{
+    QScreen *screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return position;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window.size() + DesignedFrame;
+    return {std::max(area.left(), std::min(position.x(), area.right() + 1 - outer.width())),
+            std::max(area.top(), std::min(position.y(), area.bottom() + 1 - outer.height()))};
+}
 } // namespace
 
 void UseDesignedLayout(QWidget *window, QPoint designedPosition)
@@ -94,7 +116,7 @@ void UseDesignedLayout(QWidget *window, QPoint designedPosition)
     // findChildren lists parents before their children, so inherited fonts are converted once, at the top.
     for (QWidget *child : window->findChildren<QWidget *>())
         UsePixelFont(child);
-    window->move(designedPosition);
+    window->move(InsideAvailableArea(*window, designedPosition));
 }
 
 } // namespace vcl

@@ -38,7 +38,8 @@ void FillEllipse(QImage &picture, const QRect &bounds, const QColor &color)
 }
 } // namespace
 
-TCanvas::TCanvas(QImage &picture, QWidget &view) : FPicture(picture), FView(view) {}
+TCanvas::TCanvas(QImage &picture, QWidget &view, qreal ratio) : FPicture(picture), FView(view), FRatio(ratio)
+{}
 
 void TCanvas::MoveTo(int x, int y)
 {
@@ -49,28 +50,67 @@ void TCanvas::LineTo(int x, int y)
 {
     const QPoint from = FPenPos;
     const QPoint to{x, y};
+    const int width = DeviceWidth(FPenWidth);
+    const bool odd = FPenWidth % 2 != 0;
+    const QPoint deviceFrom = DevicePoint(from, width, odd);
+    const QPoint deviceTo = DevicePoint(to, width, odd);
     {
         QPainter painter(&FPicture);
-        painter.setPen(QPen(FPenColor, FPenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter.drawLine(from, to);
+        painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(deviceFrom, deviceTo);
     }
     FPenPos = to;
     // Only the band the line covers needs to reach the screen: a clock's tick then sends its hands, not
     // the whole face. Half a pen width on every side holds the band, whatever its slope.
-    const int margin = FPenWidth / 2 + 1;
-    Changed(QRect(FPenPos, from).normalized().adjusted(-margin, -margin, margin, margin));
+    const int margin = width / 2 + 1;
+    Changed(QRect(deviceTo, deviceFrom).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     const QRect outer = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1);
-    FillEllipse(FPicture, outer, FPenColor);
-    FillEllipse(FPicture, outer.adjusted(FPenWidth, FPenWidth, -FPenWidth, -FPenWidth), FBrushColor);
-    Changed(outer);
+    // Edges map to edges, so the disc fills the same share of the picture at every ratio; the ring is as many
+    // device pixels wide as a line of the pen, on all four sides alike.
+    const QRect device(QPoint(DeviceEdge(outer.left()), DeviceEdge(outer.top())),
+                       QPoint(DeviceEdge(outer.right() + 1) - 1, DeviceEdge(outer.bottom() + 1) - 1));
+    const int width = DeviceWidth(FPenWidth);
+    FillEllipse(FPicture, device, FPenColor);
+    FillEllipse(FPicture, device.adjusted(width, width, -width, -width), FBrushColor);
+    Changed(device);
 }
 
-void TCanvas::Changed(const QRect &area)
+int TCanvas::DeviceWidth(int width) const
 {
+    return static_cast<int>(std::lround(width * FRatio));
+}
+
+QPoint TCanvas::DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const
+{
+    // Drawn without antialiasing, a line of odd width covers the row (or column) of pixels its coordinate
+    // names, while one of even width lies across the edge before it: the centre of an odd one is really half
+    // a pixel further on. That centre is scaled, then snapped to the nearest place where a band of the
+    // device width has whole pixels on both sides: a pixel's coordinate for an odd device width, an edge
+    // between two pixels for an even one.
+    const qreal shift = oddWidth ? 0.5 : 0.0;
+    const auto map = [&](int u) {
+        const qreal centre = (u + shift) * FRatio;
+        return static_cast<int>(std::floor(deviceWidth % 2 != 0 ? centre : centre + 0.5));
+    };
+    return {map(point.x()), map(point.y())};
+}
+
+int TCanvas::DeviceEdge(int x) const
+{
+    return static_cast<int>(std::floor(x * FRatio + 0.5));
+}
+
+void TCanvas::Changed(const QRect &deviceArea)
+{
+    // In logical pixels, rounded outwards.
+    const QRect area(QPoint(static_cast<int>(std::floor(deviceArea.left() / FRatio)),
+                            static_cast<int>(std::floor(deviceArea.top() / FRatio))),
+                     QPoint(static_cast<int>(std::ceil((deviceArea.right() + 1) / FRatio)) - 1,
+                            static_cast<int>(std::ceil((deviceArea.bottom() + 1) / FRatio)) - 1));
     // One growing rectangle rather than a region of many: under a clip of one rectangle the raster engine
     // copies the picture straight, under a region of several it splits the copy across worker threads.
     FChanged |= area;
@@ -87,9 +127,11 @@ TImage::~TImage() = default;
 TCanvas &TImage::Canvas()
 {
     if (!FCanvas) {
-        FPicture = QImage(size(), QImage::Format_RGB32);
+        FRatio = devicePixelRatioF();
+        FPicture = QImage(static_cast<int>(std::ceil(width() * FRatio)),
+                          static_cast<int>(std::ceil(height() * FRatio)), QImage::Format_RGB32);
         FPicture.fill(clWhite);
-        FCanvas = std::make_unique<TCanvas>(FPicture, *this);
+        FCanvas = std::make_unique<TCanvas>(FPicture, *this, FRatio);
         UpdateOpaque();
         update();
     }
@@ -102,9 +144,10 @@ void TImage::paintEvent(QPaintEvent *)
         return;
     if (FCanvas)
         FCanvas->FChanged = QRect();
-    // The painter is clipped to the part asked for, so only that part is copied.
+    // The painter is clipped to the part asked for, so only that part is copied. The picture's logical size
+    // is its device size over the ratio, so each of its pixels lands on one device pixel.
     QPainter painter(this);
-    painter.drawImage(0, 0, FPicture);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(FPicture.size()) / FRatio), FPicture);
 }
 
 void TImage::resizeEvent(QResizeEvent *event)
@@ -116,7 +159,8 @@ void TImage::resizeEvent(QResizeEvent *event)
 void TImage::UpdateOpaque()
 {
     // Where the picture covers the whole control, the parent need not paint beneath it.
-    const bool covered = !FPicture.isNull() && FPicture.width() >= width() && FPicture.height() >= height();
+    const QSizeF picture = QSizeF(FPicture.size()) / FRatio;
+    const bool covered = !FPicture.isNull() && picture.width() >= width() && picture.height() >= height();
     setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 

@@ -16,11 +16,15 @@ namespace vcl {
 
 // Draws into a picture with a pen (colour, width) and a brush (colour), never antialiased, so that the same
 // figure drawn twice covers exactly the same pixels: drawing a line again in the colour beneath removes it.
-// Coordinates are pixels of the picture, x to the right and y downwards; what falls outside is cut off.
+// Coordinates and pen widths are logical pixels of the control, x to the right and y downwards; what falls
+// outside is cut off. On a screen of device pixel ratio r the picture holds r x r device pixels for each
+// logical one, and every figure is mapped to whole device pixels by the same arithmetic each time, so it is
+// drawn at the screen's resolution and still covers the same pixels whenever it is drawn. At ratio 1 the
+// mapping changes nothing.
 class TCanvas
 {
 public:
-    TCanvas(QImage &picture, QWidget &view);
+    TCanvas(QImage &picture, QWidget &view, qreal ratio);
     TCanvas(const TCanvas &) = delete;
     TCanvas &operator=(const TCanvas &) = delete;
 
@@ -42,10 +46,14 @@ public:
 
 private:
     friend class TImage;
-    void Changed(const QRect &area);
+    int DeviceWidth(int width) const;
+    QPoint DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const;
+    int DeviceEdge(int x) const;
+    void Changed(const QRect &deviceArea);
 
     QImage &FPicture;
     QWidget &FView;
+    qreal FRatio;
     // What was drawn since the view last painted, as one rectangle: see Changed.
     QRect FChanged;
     QColor FPenColor = clBlack;
@@ -55,9 +63,10 @@ private:
 };
 
 // An image control: no picture at first, so the parent's background shows through; the first use of the
-// canvas gives it a white picture of the control's size at that moment. The picture is kept and shown at the
-// top-left corner, unscaled, on every repaint; drawing asks for a repaint, which comes when the event loop is
-// next idle, so a handler's whole drawing appears at once.
+// canvas gives it a white picture of the control's size at that moment, in device pixels of the screen's
+// ratio at that moment. The picture is kept and shown at the top-left corner, one picture pixel on one device
+// pixel, on every repaint; drawing asks for a repaint, which comes when the event loop is next idle, so a
+// handler's whole drawing appears at once.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -67,8 +76,12 @@ public:
     ~TImage() override;
 
     TCanvas &Canvas();
-    // Null until the canvas is first used.
+    // Null until the canvas is first used. In device pixels: Ratio() times the control's size at first use,
+    // rounded up.
     const QImage &Picture() const { return FPicture; }
+    // Device pixels per logical pixel of the picture, fixed at first use (a picture that is never cleared
+    // cannot be drawn again at another resolution); 1 before.
+    qreal Ratio() const { return FRatio; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -78,6 +91,7 @@ private:
     void UpdateOpaque();
 
     QImage FPicture;
+    qreal FRatio = 1;
     std::unique_ptr<TCanvas> FCanvas;
 };
 
