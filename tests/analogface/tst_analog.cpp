@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
+#include "AnalogFace.h"
 #include "analogface/UAnalog.h"
 #include "clockmodel/UClock.h"
 #include "vcl/Application.h"
@@ -40,13 +41,6 @@ double Angle(TAngleOf hand, std::uint32_t h, std::uint32_t m, std::uint32_t s)
     }
     return 0;
 }
-
-// Hands of the analog programs: length, pen width.
-struct THandPen
-{
-    std::uint8_t length;
-    int width;
-};
 } // namespace
 
 Q_DECLARE_METATYPE(TAngleOf)
@@ -253,29 +247,8 @@ void TestAnalog::handDrawnOverLeavesTheBareFace()
 {
     // Every hand of the analog programs at every minute mark and at angles between, drawn in colour and then
     // drawn again in the face colour, one after another in the order the windows use.
-    for (const int size : {240, 260}) {
-        QWidget owner;
-        TAnalog face(&owner, 0, 0, size);
-        face.DrawFace(vcl::clSilver);
-        const QImage bare = face.Picture();
-        vcl::TCanvas &canvas = face.Canvas();
-        const THandPen hands[] = {{8, 2}, {9, 2}, {9, 4}, {7, 4}};
-        for (int step = 0; step < 240; ++step) {
-            const double angle = step * pi / 120 + 3 * pi / 2;
-            for (const THandPen hand : hands) {
-                canvas.setPenColor(vcl::clBlack);
-                canvas.setPenWidth(hand.width);
-                face.DrawHand(hand.length, angle);
-            }
-            canvas.setPenColor(vcl::clSilver);
-            for (const THandPen hand : hands) {
-                canvas.setPenWidth(hand.width);
-                face.DrawHand(hand.length, angle);
-            }
-            if (face.Picture() != bare)
-                QFAIL(qPrintable(u"size %1: a trace at step %2"_s.arg(size).arg(step)));
-        }
-    }
+    for (const int size : {240, 260})
+        QCOMPARE(TraceOfHandsDrawnOver(size), QString());
 }
 
 QTEST_MAIN(TestAnalog)

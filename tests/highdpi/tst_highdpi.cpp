@@ -12,9 +12,9 @@
 #include "ledclock/UDigitalUhr.h"
 #include "shapedraw/UZeichnen.h"
 #include "vcl/Application.h"
+#include "vcl/Colors.h"
 #include "vcl/Controls.h"
 #include "vcl/Image.h"
-#include "vcl/Colors.h"
 #include "vcl/core/Random.h"
 
 #include <QApplication>
@@ -219,30 +219,8 @@ void TestHighDpi::handsDrawnOverLeaveTheBareFace()
     // Every hand of the analog programs at every minute mark and at angles between, drawn in colour and then
     // drawn again in the face colour, in the order the windows use: a figure mapped to device pixels always
     // covers the same ones.
-    for (const int size : {240, 260}) {
-        QWidget owner;
-        TAnalog face(&owner, 0, 0, size);
-        face.DrawFace(vcl::clSilver);
-        const QImage bare = face.Picture();
-        vcl::TCanvas &canvas = face.Canvas();
-        const std::pair<std::uint8_t, int> hands[] = {{8, 2}, {9, 2}, {9, 4}, {7, 4}};
-        for (int step = 0; step < 240; ++step) {
-            const double angle = step * pi / 120 + 3 * pi / 2;
-            canvas.setPenColor(vcl::clBlack);
-            for (const auto &[length, width] : hands) {
-                canvas.setPenWidth(width);
-                face.DrawHand(length, angle);
-            }
-            QVERIFY(face.Picture() != bare);
-            canvas.setPenColor(vcl::clSilver);
-            for (const auto &[length, width] : hands) {
-                canvas.setPenWidth(width);
-                face.DrawHand(length, angle);
-            }
-            if (face.Picture() != bare)
-                QFAIL(qPrintable(u"size %1: a trace at step %2"_s.arg(size).arg(step)));
-        }
-    }
+    for (const int size : {240, 260})
+        QCOMPARE(TraceOfHandsDrawnOver(size), QString());
 }
 
 void TestHighDpi::dialclockAfterManyTicks()

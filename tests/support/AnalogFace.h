@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <numbers>
 #include <optional>
 
 // What the picture of an analog clock window must be, drawn afresh: the bare silver dial, then the hands of
@@ -78,3 +79,35 @@ protected:
 private:
     QHash<const QObject *, int> FPaints;
 };
+
+// Every hand of the analog programs (length, pen width) at every minute mark and at angles between, drawn in
+// black and then drawn again in the face colour, in the order the windows use, on a face of that size: the
+// picture must change with each drawing and be the bare dial again after each drawing over. Returns what went
+// wrong first, or nothing.
+inline QString TraceOfHandsDrawnOver(int size)
+{
+    QWidget owner;
+    TAnalog face(&owner, 0, 0, size);
+    face.DrawFace(vcl::clSilver);
+    const QImage bare = face.Picture();
+    vcl::TCanvas &canvas = face.Canvas();
+    const std::pair<std::uint8_t, int> hands[] = {{8, 2}, {9, 2}, {9, 4}, {7, 4}};
+    for (int step = 0; step < 240; ++step) {
+        const double angle = step * std::numbers::pi / 120 + 3 * std::numbers::pi / 2;
+        canvas.setPenColor(vcl::clBlack);
+        for (const auto &[length, width] : hands) {
+            canvas.setPenWidth(width);
+            face.DrawHand(length, angle);
+        }
+        if (face.Picture() == bare)
+            return QStringLiteral("size %1: no hand drawn at step %2").arg(size).arg(step);
+        canvas.setPenColor(vcl::clSilver);
+        for (const auto &[length, width] : hands) {
+            canvas.setPenWidth(width);
+            face.DrawHand(length, angle);
+        }
+        if (face.Picture() != bare)
+            return QStringLiteral("size %1: a trace at step %2").arg(size).arg(step);
+    }
+    return {};
+}
