@@ -130,6 +130,7 @@ int TApplication::Run(QWidget &mainWindow)
 
 void SetUpPlatform()
 {
+    // Once only: a second filter would press a button twice, a second catalogue be searched in vain.
     static bool done = false;
     if (std::exchange(done, true))
         return;

@@ -23,9 +23,9 @@ private:
     QApplication FApplication;
 };
 
-// Sets up what every window relies on: the error box as the report of every guarded handler, the substitutes
-// for the fonts the layouts name, and one style and palette whatever the desktop, so that the programs look
-// alike everywhere. Tests call it too.
+// Sets up what every window relies on, once: the error box as the report of every guarded handler, the
+// substitutes for the fonts the layouts name, one style and palette whatever the desktop, so that the programs
+// look alike everywhere, Enter pressing the focused button, and Qt's own texts in German. Tests call it too.
 void SetUpPlatform();
 
 // The application's title, shown on error boxes: see TitleFromPath.
