@@ -5,6 +5,8 @@
 #   SCRIPT BIN_DIR XPROBE
 # and exits non-zero on the first failed check. Every process started here is ended on exit.
 set -Eeuo pipefail
+# shellcheck source=../support/a11ybus.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/a11ybus.sh"
 
 RW_BIN=${1:?usage: $0 BIN_DIR XPROBE}
 # The source tree, whose layouts (.ui files) give the positions of the controls.
@@ -66,18 +68,10 @@ rw_start_xvfb() {
 # rw_start_a11y: a private session bus with the accessibility bus on it, and programs started from now on
 # speak to it, so that rw_a11y reads what a screen reader gets.
 rw_start_a11y() {
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$RW_TMP/bus" 2>"$RW_TMP/bus.log" &
-    RW_PIDS+=($!)
-    rw_wait 10 test -s "$RW_TMP/bus" || rw_fail "the session bus did not start: $(cat "$RW_TMP/bus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$RW_TMP/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-    # Asking for the accessibility bus starts it, through the session bus; a program looks for it once, at its
-    # start. It ends with the session bus.
-    rw_wait 10 rw_a11y_bus_up || rw_fail "the accessibility bus did not start: $(cat "$RW_TMP/bus.log")"
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-}
-rw_a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+    local failed=0
+    a11y_bus_start "$RW_TMP" 2>"$RW_TMP/a11y.log" || failed=1
+    RW_PIDS+=("$A11Y_BUS_PID")
+    ((failed == 0)) || rw_fail "$(cat "$RW_TMP/a11y.log")"
 }
 
 # rw_a11y APPLICATION: what a screen reader gets from the running program, one object a line (see a11y.py).

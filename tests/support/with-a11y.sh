@@ -4,6 +4,8 @@
 # with-a11y.sh COMMAND...: runs COMMAND on a private Xvfb server on the xcb platform, with a private session bus
 # and the accessibility bus on it, so that Qt's accessibility layer is on as it is for a screen reader's user.
 set -euo pipefail
+# shellcheck source=a11ybus.sh
+source "$(dirname "$0")/a11ybus.sh"
 dir=$(mktemp -d)
 pids=()
 cleanup() {
@@ -21,12 +23,8 @@ waitfor() {
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 pids+=($!)
 waitfor test -s "$dir/display" || { echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; exit 1; }
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dir/bus" 2>"$dir/bus.log" &
-pids+=($!)
-waitfor test -s "$dir/bus" || { echo "the session bus did not start: $(cat "$dir/bus.log")" >&2; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
-# Asking for the accessibility bus starts it; a program looks for it once, at its start.
-waitfor dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
-    { echo "the accessibility bus did not start: $(cat "$dir/bus.log")" >&2; exit 1; }
-DISPLAY=:$(head -n 1 "$dir/display") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
+failed=0
+a11y_bus_start "$dir" || failed=1
+pids+=("$A11Y_BUS_PID")
+[ "$failed" -eq 0 ] || exit 1
+DISPLAY=:$(head -n 1 "$dir/display") QT_QPA_PLATFORM=xcb "$@"
