@@ -1,0 +1,106 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# Shared by the Wayland tests, on top of the real-window tests' library (whose Xvfb, accessibility bus, waits
+# and failures they use): a private weston on its headless backend, a program on Qt's Wayland platform driven
+# over AT-SPI, the compositor's screenshots, and a private sound server whose recording hears the bell.
+# Sourced by each script, which is run as
+#   SCRIPT BIN_DIR XPROBE PROGRAM
+# shellcheck source=../realwindow/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/lib.sh"
+
+WL_PROGRAM=${3:?usage: $0 BIN_DIR XPROBE PROGRAM}
+# The desktop's colour, which nothing in a window shows: whatever differs from it is the window.
+WL_BACKGROUND=102030
+WL_SOUND=$RW_TMP/sound.raw
+WL_RATE=8000
+
+# wl_start_weston: a private compositor, its output 1024 x 768 drawn in software, with the screenshot
+# protocol on (--debug) and a plain desktop; WAYLAND_DISPLAY and XDG_RUNTIME_DIR name it from now on.
+wl_start_weston() {
+    export XDG_RUNTIME_DIR=$RW_TMP/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    printf '[shell]\nbackground-color=0xff%s\nbackground-image=\npanel-position=none\n' $WL_BACKGROUND \
+        >"$RW_TMP/weston.ini"
+    weston --backend=headless-backend.so --use-pixman --debug --socket=wayland-clocks --width=1024 \
+        --height=768 --idle-time=0 --config="$RW_TMP/weston.ini" >"$RW_TMP/weston.log" 2>&1 &
+    RW_PIDS+=($!)
+    export WAYLAND_DISPLAY=wayland-clocks
+    rw_wait 20 wl_desktop_drawn || rw_fail "weston did not show its desktop: $(tail -n 20 "$RW_TMP/weston.log")"
+}
+wl_desktop_drawn() { wl_screenshot "$RW_TMP/desktop.png" && [ "$(wl_window_box "$RW_TMP/desktop.png")" = none ]; }
+
+# wl_screenshot FILE: the compositor's whole output.
+wl_screenshot() {
+    local dir=$RW_TMP/shot
+    rm -rf "$dir"
+    mkdir "$dir"
+    (cd "$dir" && timeout 20 weston-screenshooter >/dev/null 2>&1) || return 1
+    mv "$dir"/*.png "$1"
+}
+
+# wl_window_box SHOT: "WIDTH HEIGHT X Y" of what differs from the desktop, or "none".
+wl_window_box() {
+    local box
+    box=$(convert "$1" -bordercolor "#$WL_BACKGROUND" -border 1 -format '%@' info: 2>/dev/null) || box=""
+    if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0)); then
+        echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} $((BASH_REMATCH[3] - 1)) $((BASH_REMATCH[4] - 1))"
+    else
+        echo none
+    fi
+}
+
+# wl_start: starts WL_PROGRAM as on a desktop with only a Wayland session (no DISPLAY, no platform chosen),
+# and waits for its window on the compositor's output and its application on the accessibility bus.
+wl_start() {
+    env -u DISPLAY -u QT_QPA_PLATFORM "$RW_BIN/$WL_PROGRAM" >"$RW_TMP/wl.out" 2>"$RW_TMP/wl.err" &
+    RW_PIDS+=($!)
+    WL_APP_PID=$!
+    rw_wait 20 wl_window_shown || rw_fail "no window on Wayland; standard error: $(cat "$RW_TMP/wl.err")"
+    rw_wait 20 rw_a11y_has "$WL_PROGRAM" application "$WL_PROGRAM" ||
+        rw_fail "$WL_PROGRAM is not on the accessibility bus"
+}
+wl_window_shown() { wl_screenshot "$RW_TMP/start.png" && [ "$(wl_window_box "$RW_TMP/start.png")" != none ]; }
+
+# wl_quiet: the program on Wayland has printed nothing, neither on standard output nor on standard error.
+wl_quiet() {
+    [ ! -s "$RW_TMP/wl.err" ] && [ ! -s "$RW_TMP/wl.out" ] ||
+        rw_fail "on Wayland the program printed: $(cat "$RW_TMP/wl.out" "$RW_TMP/wl.err")"
+}
+
+# wl_do ACTION ROLE NAME [TEXT]: acts on the program's object over AT-SPI, as an assistive tool does (see
+# a11y.py); waits up to five seconds for the object, since a dialog takes a moment to appear.
+wl_do() { rw_wait 5 /usr/bin/python3 "$RW_SOURCE/tests/realwindow/a11y.py" "$WL_PROGRAM" "$@" || rw_fail "could not $1 the $2 \"$3\""; }
+
+# wl_dialog TITLE HOUR MINUTE: answers the open time-entry dialog and presses Ok.
+wl_dialog() {
+    rw_wait 5 rw_a11y_has "$WL_PROGRAM" dialog "$1" || rw_fail "no dialog \"$1\" appeared"
+    wl_do set text Stunde "$2"
+    wl_do set text Minute "$3"
+    wl_do press "push button" Ok
+    rw_wait 5 wl_dialog_gone "$1" || rw_fail "the dialog \"$1\" stayed open after Ok"
+}
+wl_dialog_gone() { ! rw_a11y_has "$WL_PROGRAM" dialog "$1"; }
+
+# wl_start_sound: a private PulseAudio server whose one sink plays into nothing (without rewinds, which would
+# lose the start of a short sound from the recording) and a recording of that sink from now on, in WL_SOUND as
+# signed 16-bit mono samples at WL_RATE a second; PULSE_SERVER names it to the programs started from now on.
+wl_start_sound() {
+    local dir=$RW_TMP/pulse
+    mkdir -m 700 "$dir"
+    # Its state, its cookie and its runtime files stay in the test's folder, whoever runs it.
+    HOME=$dir XDG_CONFIG_HOME=$dir XDG_RUNTIME_DIR=$dir PULSE_RUNTIME_PATH=$dir PULSE_STATE_PATH=$dir \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false --use-pid-file=false \
+        -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
+        -L "module-null-sink sink_name=nowhere norewinds=1" >"$RW_TMP/pulse.log" 2>&1 &
+    RW_PIDS+=($!)
+    export PULSE_SERVER=unix:$dir/native
+    rw_wait 20 pactl info >/dev/null 2>&1 || rw_fail "the sound server did not start: $(cat "$RW_TMP/pulse.log")"
+    parec --device=nowhere.monitor --format=s16le --rate=$WL_RATE --channels=1 --latency-msec=20 \
+        "$WL_SOUND" 2>"$RW_TMP/parec.log" &
+    RW_PIDS+=($!)
+    WL_RECORDER_PID=$!
+}
+
+# wl_bursts: the start of each sound burst recorded so far, in seconds since the recording began.
+wl_bursts() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/bursts.py" "$WL_SOUND" $WL_RATE; }
