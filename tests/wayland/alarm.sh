@@ -6,6 +6,7 @@
 # one sound to the next (a beep holds up no tick), and is silent before, after and once disarmed.
 # Usage: alarm.sh BIN_DIR XPROBE ledalarm|dialalarm
 source "$(dirname "$0")/lib.sh"
+WL_PROGRAM=${3:?usage: $0 BIN_DIR XPROBE PROGRAM}
 
 case $WL_PROGRAM in
 ledalarm)

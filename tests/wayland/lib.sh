@@ -5,28 +5,25 @@
 # and failures they use): a private weston on its headless backend, a program on Qt's Wayland platform driven
 # over AT-SPI, the compositor's screenshots, and a private sound server whose recording hears the bell.
 # Sourced by each script, which is run as
-#   SCRIPT BIN_DIR XPROBE PROGRAM
+#   SCRIPT BIN_DIR XPROBE ...
+# and sets WL_PROGRAM to the program it starts on Wayland.
 # shellcheck source=../realwindow/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/lib.sh"
+# shellcheck source=../support/wayland.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wayland.sh"
 
-WL_PROGRAM=${3:?usage: $0 BIN_DIR XPROBE PROGRAM}
 # The desktop's colour, which nothing in a window shows: whatever differs from it is the window.
 WL_BACKGROUND=102030
 WL_SOUND=$RW_TMP/sound.raw
 WL_RATE=8000
 
-# wl_start_weston: a private compositor, its output 1024 x 768 drawn in software, with the screenshot
-# protocol on (--debug) and a plain desktop; WAYLAND_DISPLAY and XDG_RUNTIME_DIR name it from now on.
+# wl_start_weston: a private compositor (see weston_start) whose desktop is drawn.
 wl_start_weston() {
-    export XDG_RUNTIME_DIR=$RW_TMP/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    printf '[shell]\nbackground-color=0xff%s\nbackground-image=\npanel-position=none\n' $WL_BACKGROUND \
-        >"$RW_TMP/weston.ini"
-    weston --backend=headless-backend.so --use-pixman --debug --socket=wayland-clocks --width=1024 \
-        --height=768 --idle-time=0 --config="$RW_TMP/weston.ini" >"$RW_TMP/weston.log" 2>&1 &
-    RW_PIDS+=($!)
-    export WAYLAND_DISPLAY=wayland-clocks
-    rw_wait 20 wl_desktop_drawn || rw_fail "weston did not show its desktop: $(tail -n 20 "$RW_TMP/weston.log")"
+    local failed=0
+    weston_start "$RW_TMP/runtime" $WL_BACKGROUND 2>"$RW_TMP/weston.err" || failed=1
+    RW_PIDS+=("$WESTON_PID")
+    ((failed == 0)) || rw_fail "$(cat "$RW_TMP/weston.err")"
+    rw_wait 20 wl_desktop_drawn || rw_fail "weston did not show its desktop"
 }
 wl_desktop_drawn() { wl_screenshot "$RW_TMP/desktop.png" && [ "$(wl_window_box "$RW_TMP/desktop.png")" = none ]; }
 
@@ -82,24 +79,16 @@ wl_dialog() {
 }
 wl_dialog_gone() { ! rw_a11y_has "$WL_PROGRAM" dialog "$1"; }
 
-# wl_start_sound: a private PulseAudio server whose one sink plays into nothing (without rewinds, which would
-# lose the start of a short sound from the recording) and a recording of that sink from now on, in WL_SOUND as
-# signed 16-bit mono samples at WL_RATE a second; PULSE_SERVER names it to the programs started from now on.
+# wl_start_sound: a private sound server (see pulse_start) and a recording of its sink from now on, in WL_SOUND
+# as signed 16-bit mono samples at WL_RATE a second.
 wl_start_sound() {
-    local dir=$RW_TMP/pulse
-    mkdir -m 700 "$dir"
-    # Its state, its cookie and its runtime files stay in the test's folder, whoever runs it.
-    HOME=$dir XDG_CONFIG_HOME=$dir XDG_RUNTIME_DIR=$dir PULSE_RUNTIME_PATH=$dir PULSE_STATE_PATH=$dir \
-        pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false --use-pid-file=false \
-        -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
-        -L "module-null-sink sink_name=nowhere norewinds=1" >"$RW_TMP/pulse.log" 2>&1 &
-    RW_PIDS+=($!)
-    export PULSE_SERVER=unix:$dir/native
-    rw_wait 20 pactl info >/dev/null 2>&1 || rw_fail "the sound server did not start: $(cat "$RW_TMP/pulse.log")"
+    local failed=0
+    pulse_start "$RW_TMP/pulse" 2>"$RW_TMP/pulse.err" || failed=1
+    RW_PIDS+=("$PULSE_PID")
+    ((failed == 0)) || rw_fail "$(cat "$RW_TMP/pulse.err")"
     parec --device=nowhere.monitor --format=s16le --rate=$WL_RATE --channels=1 --latency-msec=20 \
         "$WL_SOUND" 2>"$RW_TMP/parec.log" &
     RW_PIDS+=($!)
-    WL_RECORDER_PID=$!
 }
 
 # wl_bursts: the start of each sound burst recorded so far, in seconds since the recording began.
