@@ -11,7 +11,7 @@
 # afterwards. Fails, saying why on standard error, if it does not listen within ten seconds.
 weston_start() {
     local dir=$1 i
-    mkdir -p -m 700 "$dir"
+    mkdir -m 700 "$dir"
     printf '[shell]\nbackground-color=0xff%s\nbackground-image=\npanel-position=none\n' "$2" >"$dir/weston.ini"
     XDG_RUNTIME_DIR=$dir weston --backend=headless-backend.so --use-pixman --debug --socket=wayland-clocks \
         --width=1024 --height=768 --idle-time=0 --config="$dir/weston.ini" >"$dir/weston.log" 2>&1 &
@@ -32,7 +32,7 @@ weston_start() {
 # Fails, saying why on standard error, if it does not answer within ten seconds.
 pulse_start() {
     local dir=$1 i
-    mkdir -p -m 700 "$dir"
+    mkdir -m 700 "$dir"
     HOME=$dir XDG_CONFIG_HOME=$dir XDG_RUNTIME_DIR=$dir PULSE_RUNTIME_PATH=$dir PULSE_STATE_PATH=$dir \
         pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false --use-pid-file=false \
         -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" \

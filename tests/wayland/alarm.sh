@@ -5,6 +5,7 @@
 # sounds once a second on a private sound server, heard in the recording of its sink, with one second from
 # one sound to the next (a beep holds up no tick), and is silent before, after and once disarmed.
 # Usage: alarm.sh BIN_DIR XPROBE ledalarm|dialalarm
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 WL_PROGRAM=${3:?usage: $0 BIN_DIR XPROBE PROGRAM}
 
@@ -59,7 +60,7 @@ if [ "$WL_PROGRAM" = ledalarm ]; then
     rw_step "one sound a second for the whole minute, then silence"
     rw_wait 65 shows 07:31 || rw_fail "the clock never reached 07:31"
     sleep 2
-    echo "sound bursts of the alarm minute, in seconds since the recording began:" $(wl_bursts)
+    echo "sound bursts of the alarm minute, in seconds since the recording began: $(wl_bursts | tr '\n' ' ')"
     [ "$(bursts)" -eq 60 ] || rw_fail "$(bursts) sounds in the alarm minute, expected 60"
 else
     rw_step "disarmed, it is silent"

@@ -52,7 +52,6 @@ wl_window_box() {
 wl_start() {
     env -u DISPLAY -u QT_QPA_PLATFORM "$RW_BIN/$WL_PROGRAM" >"$RW_TMP/wl.out" 2>"$RW_TMP/wl.err" &
     RW_PIDS+=($!)
-    WL_APP_PID=$!
     rw_wait 20 wl_window_shown || rw_fail "no window on Wayland; standard error: $(cat "$RW_TMP/wl.err")"
     rw_wait 20 rw_a11y_has "$WL_PROGRAM" application "$WL_PROGRAM" ||
         rw_fail "$WL_PROGRAM is not on the accessibility bus"
@@ -61,8 +60,9 @@ wl_window_shown() { wl_screenshot "$RW_TMP/start.png" && [ "$(wl_window_box "$RW
 
 # wl_quiet: the program on Wayland has printed nothing, neither on standard output nor on standard error.
 wl_quiet() {
-    [ ! -s "$RW_TMP/wl.err" ] && [ ! -s "$RW_TMP/wl.out" ] ||
+    if [ -s "$RW_TMP/wl.err" ] || [ -s "$RW_TMP/wl.out" ]; then
         rw_fail "on Wayland the program printed: $(cat "$RW_TMP/wl.out" "$RW_TMP/wl.err")"
+    fi
 }
 
 # wl_do ACTION ROLE NAME [TEXT]: acts on the program's object over AT-SPI, as an assistive tool does (see

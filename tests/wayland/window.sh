@@ -6,6 +6,7 @@
 # window's, pixel for pixel, as it starts and after the same control is pressed, on X11 with the pointer and on
 # Wayland over AT-SPI. The alarm clocks, armed, find no sound server and say so once.
 # Usage: window.sh BIN_DIR XPROBE PROGRAM
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 WL_PROGRAM=${3:?usage: $0 BIN_DIR XPROBE PROGRAM}
 
@@ -53,8 +54,7 @@ same_as_x11() {
 }
 
 expect_same() {
-    local attempt
-    for attempt in 1 2 3; do
+    for _ in 1 2 3; do
         same_as_x11 && return 0
     done
     import -silent -window "$RW_WIN" "$PWD/wayland-failure-$WL_PROGRAM-x11.png"
@@ -66,6 +66,7 @@ expect_same() {
 export CANBERRA_DRIVER=pulse PULSE_SERVER=unix:$RW_TMP/no-sound-server
 rw_start_xvfb
 wl_start_weston
+# Under X11 before the accessibility bus is up, so that only the Wayland program answers to its name there.
 rw_start "$WL_PROGRAM" "$TITLE"
 rw_start_a11y
 wl_start
@@ -88,8 +89,9 @@ if [ -n "${CONTROL-}" ]; then
         # Alarm and time both start at 00:00, so the clock rings from the moment it is armed.
         sleep 3
         said=$(cat "$RW_TMP/wl.err")
-        [ "$said" = "$WL_PROGRAM: kein Signalton (kein Tonserver erreichbar)." ] && [ ! -s "$RW_TMP/wl.out" ] ||
+        if [ "$said" != "$WL_PROGRAM: kein Signalton (kein Tonserver erreichbar)." ] || [ -s "$RW_TMP/wl.out" ]; then
             rw_fail "after three seconds of ringing the program printed: $(cat "$RW_TMP/wl.out") $said"
+        fi
     else
         wl_quiet
     fi
