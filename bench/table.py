@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
-# Reads bench/run's raw results and prints the one table, in Markdown, with each figure's target and whether
-# it is met. Usage: table.py RESULTS ROUNDS SECONDS FIDELITY_SECONDS
+# Reads bench/run's raw results and prints the tables, in Markdown, with each figure's target and whether it
+# is met: the clock programs' figures, then every program's memory under both platforms and the beep's time. Usage: table.py RESULTS ROUNDS SECONDS FIDELITY_SECONDS
 import math
 import re
 import statistics
@@ -189,3 +189,23 @@ print("| " + " | ".join(header) + " |")
 print("|" + "---|" * len(header))
 for cells in rows:
     print("| " + " | ".join(cells) + " |")
+
+print()
+print("| program | resident MB under X11 | under Wayland | Wayland more (<= 5 MB) |")
+print("|---|---|---|---|")
+names = (Path(__file__).resolve().parent.parent / "programs.txt").read_text().splitlines()
+for program in [line.split()[0] for line in names if line.strip() and not line.startswith("#")]:
+    x11 = read(results / f"memory.{program}.xcb").get("rss_kb", "")
+    wayland = read(results / f"memory.{program}.wayland").get("rss_kb", "")
+    if x11.isdigit() and wayland.isdigit():
+        more = (int(wayland) - int(x11)) / 1024
+        print(f"| `{program}` | {int(x11) / 1024:.1f} | {int(wayland) / 1024:.1f} | {more:+.1f} {mark(more <= 5)} |")
+    else:
+        print(f"| `{program}` | no data **missed** | | |")
+
+beep = read(results / "beep")
+if "first_us" in beep:
+    print(f"\nBeep on {beep['platform']}: the first call {int(beep['first_us']):,} us, then a median of "
+          f"{int(beep['median_us']):,} us and at most {int(beep['max_us']):,} us.")
+else:
+    print("\nBeep: no data **missed**")

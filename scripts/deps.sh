@@ -7,12 +7,19 @@
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation libqt6svg6 scdoc)
 # Qt's own texts (context menus, standard buttons) in German; without it they stay English.
 BUILD_PACKAGES+=(qt6-translations-l10n)
+# On a Wayland desktop: Qt's Wayland platform, and the alarm's bell, which there is the sound theme's, played
+# through libcanberra (pkg-config finds it for the build) and its PulseAudio driver (PipeWire's desktops
+# answer it too).
+BUILD_PACKAGES+=(qt6-wayland libcanberra-dev pkg-config libcanberra-pulse sound-theme-freedesktop)
 # To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for
 # their probe of the screen and the bells.
 TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool libx11-dev)
 # To read what a screen reader gets from a running program: a private session bus, the accessibility bus and
 # its Python client.
 TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
+# To run the programs on Wayland as well: a headless compositor and its screenshot client, and a private sound
+# server whose recording hears the alarm.
+TEST_PACKAGES+=(weston pulseaudio pulseaudio-utils)
 # To fuzz the number entry (libFuzzer comes with clang's runtime), to check the desktop entries and to build
 # the Debian package (dpkg-shlibdeps finds its library dependencies, file tells it which files are programs).
 TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)

@@ -5,6 +5,7 @@
 #include "vcl/ErrorReport.h"
 #include "vcl/core/Events.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -18,6 +19,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -47,14 +49,35 @@ TConnecting &Connecting()
     return connecting;
 }
 
+// Whether Qt's Wayland platform is installed where Qt looks for its platform plugins.
+bool HasWaylandPlatform()
+{
+    const QStringList folders = QCoreApplication::libraryPaths();
+    return std::any_of(folders.begin(), folders.end(), [](const QString &folder) {
+        return !QDir(folder + QStringLiteral("/platforms"), QStringLiteral("*qwayland*"), QDir::NoSort,
+                     QDir::Files)
+                    .isEmpty();
+    });
+}
+
+// Why no window system could be reached, as the session in the environment shows it.
+const char *NoSession()
+{
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return "keine grafische Sitzung (DISPLAY ist nicht gesetzt oder nicht erreichbar).";
+    if (!HasWaylandPlatform())
+        return "Wayland-Sitzung gefunden, aber die Wayland-Anbindung von Qt fehlt (Debian-Paket "
+               "qt6-wayland).";
+    return "keine grafische Sitzung (weder WAYLAND_DISPLAY noch DISPLAY ist erreichbar).";
+}
+
 void WhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
         Connecting().held.append({type, context.category, message});
         return;
     }
-    std::fprintf(stderr, "%s: keine grafische Sitzung (DISPLAY ist nicht gesetzt oder nicht erreichbar).\n",
-                 Connecting().program.constData());
+    std::fprintf(stderr, "%s: %s\n", Connecting().program.constData(), NoSession());
     std::_Exit(1);
 }
 

@@ -3,6 +3,19 @@
 #include "vcl/Beep.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QVersionNumber>
+
+#include <canberra.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
 
 namespace vcl {
 
@@ -12,14 +25,142 @@ std::function<void()> &BeepSink()
     static std::function<void()> sink;
     return sink;
 }
+
+// Whether the platform rings a bell of its own. X11 does, and desktops play their bell sound for it; Qt's
+// Wayland platform has no bell before 6.8, which asks the compositor for its system bell. Asked of the Qt the
+// program runs on, which may be newer than the one it was built with.
+bool PlatformRings()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") ||
+           (platform == QLatin1String("wayland") && QLibraryInfo::version() >= QVersionNumber(6, 8));
+}
+
+struct TProplistDeleter
+{
+    void operator()(ca_proplist *p) const { ca_proplist_destroy(p); }
+};
+using TProplist = std::unique_ptr<ca_proplist, TProplistDeleter>;
+
+TProplist MakeProplist(std::initializer_list<std::pair<const char *, const char *>> properties)
+{
+    ca_proplist *raw = nullptr;
+    if (ca_proplist_create(&raw) != CA_SUCCESS)
+        return nullptr;
+    TProplist list(raw);
+    for (const auto &[key, value] : properties)
+        ca_proplist_sets(list.get(), key, value);
+    return list;
+}
+
+// The desktop sound theme's bell, played through libcanberra on a thread of its own: connecting to the sound
+// server and starting a sound wait for the server, and the clock that beeps must never wait. Beeps that come
+// while one is still being started merge with it. Without a sound server the bell stays silent and says so
+// once.
+class TThemeBell
+{
+public:
+    explicit TThemeBell(std::string program) : FProgram(std::move(program)) {}
+    ~TThemeBell()
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FQuit = true;
+        }
+        FWake.notify_one();
+        FThread.join();
+    }
+    TThemeBell(const TThemeBell &) = delete;
+    TThemeBell &operator=(const TThemeBell &) = delete;
+
+    void Ring()
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FPending = true;
+        }
+        FWake.notify_one();
+    }
+
+private:
+    void Run()
+    {
+        ca_context *context = nullptr;
+        const bool usable = Open(context);
+        const TProplist bell = MakeProplist({{CA_PROP_EVENT_ID, "bell"},
+                                             {CA_PROP_EVENT_DESCRIPTION, "Signalton"},
+                                             // A user's mixer setting for system sounds applies.
+                                             {CA_PROP_MEDIA_ROLE, "event"}});
+        std::unique_lock lock(FMutex);
+        for (;;) {
+            FWake.wait(lock, [this] { return FPending || FQuit; });
+            if (FQuit)
+                break;
+            FPending = false;
+            if (!usable)
+                continue;
+            lock.unlock();
+            const int result = ca_context_play_full(context, 0, bell.get(), nullptr, nullptr);
+            if (result != CA_SUCCESS)
+                Tell(result);
+            lock.lock();
+        }
+        if (context)
+            ca_context_destroy(context);
+    }
+
+    bool Open(ca_context *&context)
+    {
+        int result = ca_context_create(&context);
+        if (result == CA_SUCCESS) {
+            const TProplist identity = MakeProplist(
+                {{CA_PROP_APPLICATION_NAME, FProgram.c_str()}, {CA_PROP_APPLICATION_ID, FProgram.c_str()}});
+            ca_context_change_props_full(context, identity.get());
+            result = ca_context_open(context);
+        }
+        if (result != CA_SUCCESS)
+            Tell(result);
+        return result == CA_SUCCESS;
+    }
+
+    // One German line, the first time the bell cannot sound.
+    void Tell(int result)
+    {
+        if (std::exchange(FTold, true))
+            return;
+        if (result == CA_ERROR_NOTFOUND)
+            std::fprintf(stderr, "%s: kein Signalton (das Klangthema hat keinen Klang \"bell\").\n",
+                         FProgram.c_str());
+        else
+            std::fprintf(stderr, "%s: kein Signalton (kein Tonserver erreichbar).\n", FProgram.c_str());
+    }
+
+    const std::string FProgram;
+    bool FTold = false;
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    bool FPending = false;
+    bool FQuit = false;
+    // Last, so that it starts once everything it uses is ready.
+    std::thread FThread{[this] { Run(); }};
+};
+
+// Made at the first beep, with the context it opens, and kept to the end of the program.
+TThemeBell &ThemeBell()
+{
+    static TThemeBell bell(QCoreApplication::applicationName().toStdString());
+    return bell;
+}
 } // namespace
 
 void Beep()
 {
     if (BeepSink())
         BeepSink()();
-    else
+    else if (PlatformRings())
         QApplication::beep();
+    else
+        ThemeBell().Ring();
 }
 
 void SetBeepSink(std::function<void()> sink)

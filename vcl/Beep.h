@@ -6,7 +6,8 @@
 
 namespace vcl {
 
-// The system's default alert sound (the window system's bell), once per call, without waiting.
+// The system's default alert sound, once per call, without waiting: the window system's bell where the
+// platform has one (X11), else the desktop sound theme's bell through the sound server.
 void Beep();
 
 // Test seam: while a sink is set, beeps go to it instead of the bell. An empty sink restores the bell.

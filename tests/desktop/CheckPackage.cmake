@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DOUT=<scratch dir> -P CheckPackage.cmake
 # Builds the Debian package from the install rules and checks that it holds the seven programs, their entries
-# and their icons under /usr, and that it depends on Qt's widgets library and on the fonts.
+# and their icons under /usr, that it depends on Qt's widgets library, on libcanberra and on the fonts, and that
+# it recommends what a Wayland desktop needs to show the programs and to sound the alarm.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/cmake/ClocksPrograms.cmake)
 
@@ -16,6 +17,8 @@ endif()
 
 execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND dpkg-deb --field ${package} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND dpkg-deb --field ${package} Recommends OUTPUT_VARIABLE recommends
+                COMMAND_ERROR_IS_FATAL ANY)
 
 set(errors "")
 foreach(program IN LISTS CLOCKS_PROGRAMS)
@@ -26,9 +29,14 @@ foreach(program IN LISTS CLOCKS_PROGRAMS)
         endif()
     endforeach()
 endforeach()
-foreach(dependency libqt6widgets6 fonts-liberation)
+foreach(dependency libqt6widgets6 libcanberra0 fonts-liberation)
     if(NOT depends MATCHES "${dependency}")
         string(APPEND errors "the package does not depend on ${dependency}: ${depends}\n")
+    endif()
+endforeach()
+foreach(recommendation qt6-wayland libcanberra-pulse sound-theme-freedesktop)
+    if(NOT recommends MATCHES "${recommendation}")
+        string(APPEND errors "the package does not recommend ${recommendation}: ${recommends}\n")
     endif()
 endforeach()
 

@@ -3,7 +3,11 @@
 # SPDX-License-Identifier: MIT
 """Prints what a screen reader gets from a running program over AT-SPI, one accessible object a line:
 ROLE, NAME, DESCRIPTION, TEXT, VALUE and STATES, separated by tabs, in the order of the tree (all of the
-program's windows). Usage: a11y.py APPLICATION-NAME. Exits 1 if no such application is on the bus."""
+program's windows), or acts on one object as an assistive tool does, on any platform:
+    a11y.py APPLICATION-NAME                   prints the tree
+    a11y.py APPLICATION-NAME press ROLE NAME   does the first action (press, toggle) of the object
+    a11y.py APPLICATION-NAME set ROLE NAME TEXT  replaces the text of the editable object
+Exits 1 if no such application or object is on the bus."""
 import sys
 
 import pyatspi
@@ -38,11 +42,36 @@ def show(accessible, depth=0):
         show(accessible.getChildAtIndex(i), depth + 1)
 
 
+def find(accessible, role, name, depth=0):
+    if accessible is None or depth > 40:
+        return None
+    if accessible.getRoleName() == role and accessible.name == name:
+        return accessible
+    for i in range(accessible.childCount):
+        found = find(accessible.getChildAtIndex(i), role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def act(app, verb, role, name, *text):
+    target = find(app, role, name)
+    if target is None:
+        return 1
+    if verb == "press":
+        return 0 if target.queryAction().doAction(0) else 1
+    if verb == "set":
+        return 0 if target.queryEditableText().setTextContents(text[0]) else 1
+    return 2
+
+
 def main():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is not None and app.name == sys.argv[1]:
+            if len(sys.argv) > 2:
+                return act(app, *sys.argv[2:])
             show(app)
             return 0
     return 1

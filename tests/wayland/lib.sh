@@ -1,0 +1,95 @@
+# SPDX-FileCopyrightText: 2026 Clocks developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# Shared by the Wayland tests, on top of the real-window tests' library (whose Xvfb, accessibility bus, waits
+# and failures they use): a private weston on its headless backend, a program on Qt's Wayland platform driven
+# over AT-SPI, the compositor's screenshots, and a private sound server whose recording hears the bell.
+# Sourced by each script, which is run as
+#   SCRIPT BIN_DIR XPROBE ...
+# and sets WL_PROGRAM to the program it starts on Wayland.
+# shellcheck source=../realwindow/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/lib.sh"
+# shellcheck source=../support/wayland.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wayland.sh"
+
+# The desktop's colour, which nothing in a window shows: whatever differs from it is the window.
+WL_BACKGROUND=102030
+WL_SOUND=$RW_TMP/sound.raw
+WL_RATE=8000
+
+# wl_start_weston: a private compositor (see weston_start) whose desktop is drawn.
+wl_start_weston() {
+    local failed=0
+    weston_start "$RW_TMP/runtime" $WL_BACKGROUND 2>"$RW_TMP/weston.err" || failed=1
+    RW_PIDS+=("$WESTON_PID")
+    ((failed == 0)) || rw_fail "$(cat "$RW_TMP/weston.err")"
+    rw_wait 20 wl_desktop_drawn || rw_fail "weston did not show its desktop"
+}
+wl_desktop_drawn() { wl_screenshot "$RW_TMP/desktop.png" && [ "$(wl_window_box "$RW_TMP/desktop.png")" = none ]; }
+
+# wl_screenshot FILE: the compositor's whole output.
+wl_screenshot() {
+    local dir=$RW_TMP/shot
+    rm -rf "$dir"
+    mkdir "$dir"
+    (cd "$dir" && timeout 20 weston-screenshooter >/dev/null 2>&1) || return 1
+    mv "$dir"/*.png "$1"
+}
+
+# wl_window_box SHOT: "WIDTH HEIGHT X Y" of what differs from the desktop, or "none".
+wl_window_box() {
+    local box
+    box=$(convert "$1" -bordercolor "#$WL_BACKGROUND" -border 1 -format '%@' info: 2>/dev/null) || box=""
+    if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0)); then
+        echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} $((BASH_REMATCH[3] - 1)) $((BASH_REMATCH[4] - 1))"
+    else
+        echo none
+    fi
+}
+
+# wl_start: starts WL_PROGRAM as on a desktop with only a Wayland session (no DISPLAY, no platform chosen),
+# and waits for its window on the compositor's output and its application on the accessibility bus.
+wl_start() {
+    env -u DISPLAY -u QT_QPA_PLATFORM "$RW_BIN/$WL_PROGRAM" >"$RW_TMP/wl.out" 2>"$RW_TMP/wl.err" &
+    RW_PIDS+=($!)
+    rw_wait 20 wl_window_shown || rw_fail "no window on Wayland; standard error: $(cat "$RW_TMP/wl.err")"
+    rw_wait 20 rw_a11y_has "$WL_PROGRAM" application "$WL_PROGRAM" ||
+        rw_fail "$WL_PROGRAM is not on the accessibility bus"
+}
+wl_window_shown() { wl_screenshot "$RW_TMP/start.png" && [ "$(wl_window_box "$RW_TMP/start.png")" != none ]; }
+
+# wl_quiet: the program on Wayland has printed nothing, neither on standard output nor on standard error.
+wl_quiet() {
+    if [ -s "$RW_TMP/wl.err" ] || [ -s "$RW_TMP/wl.out" ]; then
+        rw_fail "on Wayland the program printed: $(cat "$RW_TMP/wl.out" "$RW_TMP/wl.err")"
+    fi
+}
+
+# wl_do ACTION ROLE NAME [TEXT]: acts on the program's object over AT-SPI, as an assistive tool does (see
+# a11y.py); waits up to five seconds for the object, since a dialog takes a moment to appear.
+wl_do() { rw_wait 5 /usr/bin/python3 "$RW_SOURCE/tests/realwindow/a11y.py" "$WL_PROGRAM" "$@" || rw_fail "could not $1 the $2 \"$3\""; }
+
+# wl_dialog TITLE HOUR MINUTE: answers the open time-entry dialog and presses Ok.
+wl_dialog() {
+    rw_wait 5 rw_a11y_has "$WL_PROGRAM" dialog "$1" || rw_fail "no dialog \"$1\" appeared"
+    wl_do set text Stunde "$2"
+    wl_do set text Minute "$3"
+    wl_do press "push button" Ok
+    rw_wait 5 wl_dialog_gone "$1" || rw_fail "the dialog \"$1\" stayed open after Ok"
+}
+wl_dialog_gone() { ! rw_a11y_has "$WL_PROGRAM" dialog "$1"; }
+
+# wl_start_sound: a private sound server (see pulse_start) and a recording of its sink from now on, in WL_SOUND
+# as signed 16-bit mono samples at WL_RATE a second.
+wl_start_sound() {
+    local failed=0
+    pulse_start "$RW_TMP/pulse" 2>"$RW_TMP/pulse.err" || failed=1
+    RW_PIDS+=("$PULSE_PID")
+    ((failed == 0)) || rw_fail "$(cat "$RW_TMP/pulse.err")"
+    parec --device=nowhere.monitor --format=s16le --rate=$WL_RATE --channels=1 --latency-msec=20 \
+        "$WL_SOUND" 2>"$RW_TMP/parec.log" &
+    RW_PIDS+=($!)
+}
+
+# wl_bursts: the start of each sound burst recorded so far, in seconds since the recording began.
+wl_bursts() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/bursts.py" "$WL_SOUND" $WL_RATE; }

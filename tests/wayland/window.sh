@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
+# SPDX-License-Identifier: MIT
+# A program on Wayland beside the same program under X11: it starts on a Wayland-only session with nothing
+# on standard output or standard error, and its window's client area on the compositor's output is the X11
+# window's, pixel for pixel, as it starts and after the same control is pressed, on X11 with the pointer and on
+# Wayland over AT-SPI. The alarm clocks, armed, find no sound server and say so once.
+# Usage: window.sh BIN_DIR XPROBE PROGRAM
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+WL_PROGRAM=${3:?usage: $0 BIN_DIR XPROBE PROGRAM}
+
+# The window's title, and the layout and name of the control pressed, if any: one whose effect does not hang
+# on the second it is pressed in, since the two programs run a moment apart.
+case $WL_PROGRAM in
+ringtally) TITLE="Modulo24-Zähler" LAYOUT=ringtally/UModCounter.ui CONTROL=BZaehlen ;;
+tickclock) TITLE="Uhr mit Timer" ;;
+ledclock) TITLE=Digitaluhr LAYOUT=ledclock/UDigitalUhr.ui CONTROL=BStart ;;
+ledalarm) TITLE=Wecker LAYOUT=ledalarm/UWecker.ui CONTROL=BAnAus ;;
+dialclock) TITLE=Analoguhr ;;
+dialalarm) TITLE=Analogwecker LAYOUT=dialalarm/UAnalogWecker.ui CONTROL=CBAnAus ;;
+shapedraw) TITLE=Form1 LAYOUT=shapedraw/UZeichnen.ui CONTROL=BKreis ;;
+*) rw_fail "no such program: $WL_PROGRAM" ;;
+esac
+
+# x11_sums COUNT: checksums of the X11 window's client area, COUNT times a tenth of a second apart.
+x11_sums() {
+    local i
+    for ((i = 0; i < $1; i++)); do
+        import -silent -window "$RW_WIN" -depth 8 rgb:- | md5sum
+        sleep 0.1
+    done
+}
+
+# wl_sum SHOT: the checksum of the client area of the one window in SHOT. Qt draws the window's decoration
+# around it: as wide left, right and below, with the title bar above.
+wl_sum() {
+    local width height x y frame
+    read -r width height x y <<<"$(wl_window_box "$1")"
+    frame=$(((width - RW_W) / 2))
+    convert "$1" -crop "${RW_W}x${RW_H}+$((x + frame))+$((y + height - RW_H - frame))" +repage -alpha off -depth 8 rgb:- |
+        md5sum
+}
+
+# same_as_x11: the Wayland window shows what the X11 window showed within a second and a half of it, as the
+# clocks run a moment apart.
+same_as_x11() {
+    local x11 wayland
+    x11=$(x11_sums 10)
+    wl_screenshot "$RW_TMP/wayland.png" || return 1
+    wayland=$(wl_sum "$RW_TMP/wayland.png")
+    x11+=$'\n'$(x11_sums 10)
+    grep -qxF "$wayland" <<<"$x11"
+}
+
+expect_same() {
+    for _ in 1 2 3; do
+        same_as_x11 && return 0
+    done
+    import -silent -window "$RW_WIN" "$PWD/wayland-failure-$WL_PROGRAM-x11.png"
+    cp "$RW_TMP/wayland.png" "$PWD/wayland-failure-$WL_PROGRAM-wayland.png"
+    rw_fail "the Wayland window differs from the X11 window: both saved as $PWD/wayland-failure-$WL_PROGRAM-*.png"
+}
+
+# The bell's PulseAudio driver alone, aimed at a server that is not there.
+export CANBERRA_DRIVER=pulse PULSE_SERVER=unix:$RW_TMP/no-sound-server
+rw_start_xvfb
+wl_start_weston
+# Under X11 before the accessibility bus is up, so that only the Wayland program answers to its name there.
+rw_start "$WL_PROGRAM" "$TITLE"
+rw_start_a11y
+wl_start
+
+rw_step "the same window as under X11"
+rw_geometry "$RW_WIN"
+expect_same
+wl_quiet
+
+if [ -n "${CONTROL-}" ]; then
+    rw_step "the same window after pressing $CONTROL"
+    rw_press "$RW_WIN" "$LAYOUT" "$CONTROL"
+    # Away from the window, which would show the control under the pointer lit; Wayland's has no pointer.
+    xdotool mousemove 1023 767
+    if grep -q "class=\"QCheckBox\" name=\"$CONTROL\"" "$RW_SOURCE/$LAYOUT"; then role="check box"; else role="push button"; fi
+    wl_do press "$role" "$(rw_ui_property "$LAYOUT" "$CONTROL" text)"
+    expect_same
+    if [[ $WL_PROGRAM == *alarm ]]; then
+        rw_step "armed in the alarm minute without a sound server, it says so once"
+        # Alarm and time both start at 00:00, so the clock rings from the moment it is armed.
+        sleep 3
+        said=$(cat "$RW_TMP/wl.err")
+        if [ "$said" != "$WL_PROGRAM: kein Signalton (kein Tonserver erreichbar)." ] || [ -s "$RW_TMP/wl.out" ]; then
+            rw_fail "after three seconds of ringing the program printed: $(cat "$RW_TMP/wl.out") $said"
+        fi
+    else
+        wl_quiet
+    fi
+fi
+echo "$WL_PROGRAM on Wayland: all checks passed"
