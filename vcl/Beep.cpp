@@ -61,15 +61,8 @@ class TThemeBell
 {
 public:
     explicit TThemeBell(std::string program) : FProgram(std::move(program)) {}
-    ~TThemeBell()
-    {
-        {
-            const std::lock_guard lock(FMutex);
-            FQuit = true;
-        }
-        FWake.notify_one();
-        FThread.join();
-    }
+    // Never destroyed (see ThemeBell()), so the thread is never joined.
+    ~TThemeBell() = delete;
     TThemeBell(const TThemeBell &) = delete;
     TThemeBell &operator=(const TThemeBell &) = delete;
 
@@ -83,44 +76,44 @@ public:
     }
 
 private:
+    // To the end of the program, or until it is clear that no sound can be played.
     void Run()
     {
-        ca_context *context = nullptr;
-        const bool usable = Open(context);
+        ca_context *const context = Open();
+        if (!context)
+            return;
         const TProplist bell = MakeProplist({{CA_PROP_EVENT_ID, "bell"},
                                              {CA_PROP_EVENT_DESCRIPTION, "Signalton"},
                                              // A user's mixer setting for system sounds applies.
                                              {CA_PROP_MEDIA_ROLE, "event"}});
         std::unique_lock lock(FMutex);
         for (;;) {
-            FWake.wait(lock, [this] { return FPending || FQuit; });
-            if (FQuit)
-                break;
+            FWake.wait(lock, [this] { return FPending; });
             FPending = false;
-            if (!usable)
-                continue;
             lock.unlock();
             const int result = ca_context_play_full(context, 0, bell.get(), nullptr, nullptr);
             if (result != CA_SUCCESS)
                 Tell(result);
             lock.lock();
         }
-        if (context)
-            ca_context_destroy(context);
     }
 
-    bool Open(ca_context *&context)
+    // The context, connected to the sound server; null, and said once, where there is none.
+    ca_context *Open()
     {
+        ca_context *context = nullptr;
         int result = ca_context_create(&context);
         if (result == CA_SUCCESS) {
             const TProplist identity = MakeProplist(
                 {{CA_PROP_APPLICATION_NAME, FProgram.c_str()}, {CA_PROP_APPLICATION_ID, FProgram.c_str()}});
             ca_context_change_props_full(context, identity.get());
             result = ca_context_open(context);
+            if (result != CA_SUCCESS)
+                ca_context_destroy(std::exchange(context, nullptr));
         }
         if (result != CA_SUCCESS)
             Tell(result);
-        return result == CA_SUCCESS;
+        return context;
     }
 
     // One German line, the first time the bell cannot sound.
@@ -140,16 +133,16 @@ private:
     std::mutex FMutex;
     std::condition_variable FWake;
     bool FPending = false;
-    bool FQuit = false;
     // Last, so that it starts once everything it uses is ready.
     std::thread FThread{[this] { Run(); }};
 };
 
-// Made at the first beep, with the context it opens, and kept to the end of the program.
+// Made at the first beep, with the context it opens, and kept to the end of the program. Never destroyed: a
+// sound server that stops answering holds the bell's thread, and joining it would hold the program's end.
 TThemeBell &ThemeBell()
 {
-    static TThemeBell bell(QCoreApplication::applicationName().toStdString());
-    return bell;
+    static auto *const bell = new TThemeBell(QCoreApplication::applicationName().toStdString());
+    return *bell;
 }
 } // namespace
 
