@@ -134,7 +134,7 @@ void TestAnalog::pointsOfAnAngle()
     QFETCH(std::uint32_t, h);
     QFETCH(std::uint32_t, m);
     QFETCH(double, direction);
-    const double actual = Angle(hand, h, m, 0);
+    const auto actual = static_cast<long double>(Angle(hand, h, m, 0));
     const long double expected = std::fmod(static_cast<long double>(direction), 360.0L) * pi / 180;
     // A huge alarm hour leaves few bits for the fraction of a turn once rounded to a double.
     QVERIFY(std::abs(std::cos(actual) - std::cos(expected)) < 1e-6);

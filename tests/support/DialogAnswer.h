@@ -61,12 +61,13 @@ private:
 
 // Steps of an answer, named for the dialog. Typing replaces an edit's text key by key, so the edit's limits
 // apply.
-inline void TypeInto(QDialog &dialog, const char *edit, const QString &text, TWhere where = TWhere::current())
+inline void TypeInto(const QDialog &dialog, const char *edit, const QString &text,
+                     TWhere where = TWhere::current())
 {
     Type(dialog, edit, text, where);
 }
 
-inline void Press(QDialog &dialog, const char *button, TWhere where = TWhere::current())
+inline void Press(const QDialog &dialog, const char *button, TWhere where = TWhere::current())
 {
     Click(dialog, button, where);
 }
