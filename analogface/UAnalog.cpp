@@ -39,9 +39,12 @@ TAnalog::TAnalog(QWidget *owner, std::int32_t left, std::int32_t top, std::int32
 {
     move(left, top);
     resize(size, size);
+    // Measured on the size the widget took, known only after resize(): not in the initialiser list.
+    // NOLINTBEGIN(cppcoreguidelines-prefer-member-initializer)
     FRadius = width() / 2;
     FCenterX = FRadius;
     FCenterY = FRadius;
+    // NOLINTEND(cppcoreguidelines-prefer-member-initializer)
 }
 
 void TAnalog::DrawFace(const QColor &color)

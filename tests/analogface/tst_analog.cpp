@@ -135,10 +135,11 @@ void TestAnalog::pointsOfAnAngle()
     QFETCH(std::uint32_t, m);
     QFETCH(double, direction);
     const auto actual = static_cast<long double>(Angle(hand, h, m, 0));
-    const long double expected = std::fmod(static_cast<long double>(direction), 360.0L) * pi / 180;
+    const long double expected =
+        std::fmod(static_cast<long double>(direction), 360.0L) * std::numbers::pi_v<long double> / 180;
     // A huge alarm hour leaves few bits for the fraction of a turn once rounded to a double.
-    QVERIFY(std::abs(std::cos(actual) - std::cos(expected)) < 1e-6);
-    QVERIFY(std::abs(std::sin(actual) - std::sin(expected)) < 1e-6);
+    QVERIFY(std::abs(std::cos(actual) - std::cos(expected)) < 1e-6L);
+    QVERIFY(std::abs(std::sin(actual) - std::sin(expected)) < 1e-6L);
 }
 
 void TestAnalog::createPlacesSquareFaceInOwner()
