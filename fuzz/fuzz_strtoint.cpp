@@ -98,6 +98,9 @@ std::optional<std::int32_t> Reference(const std::u16string &text)
 
 } // namespace
 
+// libFuzzer's entry point, which libFuzzer declares in no header of its own.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // UTF-8, so that both plain ASCII and look-alikes from elsewhere in Unicode (other digits, other blanks)
