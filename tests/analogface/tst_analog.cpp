@@ -146,6 +146,8 @@ void TestAnalog::createPlacesSquareFaceInOwner()
 {
     QWidget owner;
     auto *face = new TAnalog(&owner, 5, 65, 260); // freed by its owner
+    // The analyser does not know that a Qt parent frees its children, here when a failed check returns.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QCOMPARE(face->parentWidget(), &owner);
     QCOMPARE(face->geometry(), QRect(5, 65, 260, 260));
     QVERIFY(face->Picture().isNull()); // no picture until the first drawing

@@ -150,7 +150,7 @@ void TestCHLed::segmentsOfDigits()
     // Each segment, crossed at its middle: three pixels thick in its colour, black beside it.
     struct TCrossing
     {
-        const char *name; // a C string, so that a failing check can name the segment
+        const char *name = nullptr; // a C string, so that a failing check can name the segment
         QRect bar;
         QPoint beside;
     };

@@ -43,7 +43,7 @@ struct TWindow
     QString HeldAlarm()
     {
         QTest::mousePress(AlarmButton(), Qt::LeftButton);
-        const QString shown = Shown();
+        QString shown = Shown();
         QTest::mouseRelease(AlarmButton(), Qt::LeftButton);
         return shown;
     }
