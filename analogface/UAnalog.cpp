@@ -39,9 +39,12 @@ TAnalog::TAnalog(QWidget *owner, std::int32_t left, std::int32_t top, std::int32
 {
     move(left, top);
     resize(size, size);
+    // Measured on the size the widget took, known only after resize(): not in the initialiser list.
+    // NOLINTBEGIN(cppcoreguidelines-prefer-member-initializer)
     FRadius = width() / 2;
     FCenterX = FRadius;
     FCenterY = FRadius;
+    // NOLINTEND(cppcoreguidelines-prefer-member-initializer)
 }
 
 void TAnalog::DrawFace(const QColor &color)
@@ -120,14 +123,15 @@ QLine TAnalog::TickMark(int i) const
     const long double cosA = std::cos(a);
     const long double sinA = std::sin(a);
     const long double r = FRadius;
-    return {Round(cosA * inner * r + FCenterX), Round(sinA * inner * r + FCenterY),
+    const auto innerL = static_cast<long double>(inner);
+    return {Round(cosA * innerL * r + FCenterX), Round(sinA * innerL * r + FCenterY),
             Round(cosA * r + FCenterX), Round(sinA * r + FCenterY)};
 }
 
 QPoint TAnalog::HandEnd(std::uint8_t length, double angle) const
 {
     // Unlike a tick mark, the offset is rounded first and the centre added after.
-    const long double a = angle;
+    const auto a = static_cast<long double>(angle);
     const long double r = FRadius;
     const int dx = Round(std::cos(a) * r * length / 10 * 0.9L);
     const int dy = Round(std::sin(a) * r * length / 10 * 0.9L);

@@ -20,8 +20,8 @@ class TAlarmClock;
 struct THand
 {
     QColor color;
-    int width;
-    std::uint8_t length;
+    int width = 0;
+    std::uint8_t length = 0;
 };
 
 // The four hands, named after the angle operation that points them. A window draws them in the order in which

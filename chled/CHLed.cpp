@@ -64,7 +64,11 @@ QAccessibleInterface *CHLedAccessible(const QString &className, QObject *object)
 
 TCHLed::TCHLed(QWidget *parent) : QWidget(parent)
 {
-    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(CHLedAccessible), true);
+    // Screen readers reach every display through one factory, installed with the first display.
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(CHLedAccessible);
+        return true;
+    }();
     // Every paint covers the whole display, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     SettingsChanged();
@@ -180,7 +184,7 @@ QSize TCHLed::sizeHint() const
     for (qsizetype i = 0; i < FLedMask.size(); ++i) {
         if (!IsDigitCell(FLedMask[i]))
             width += FSeperatorWidth;
-        else if (i + 1 < FLedMask.size() && IsDigitCell(FLedMask[i + 1]))
+        else if (i + 1 < FLedMask.size() && IsDigitCell(FLedMask.at(i + 1)))
             width += FLedWidth + FLedPitch;
         else
             width += FLedWidth;
@@ -197,8 +201,9 @@ void TCHLed::SettingsChanged()
 {
     FDigitCells.clear();
     updateGeometry();
+    // Also run by the constructor, where a subclass's override is not yet in place: ours is meant.
     if (FAutosize)
-        resize(sizeHint());
+        resize(TCHLed::sizeHint());
     update();
     AnnounceShownText(); // the mask and the placeholder are part of what the cells show
 }
@@ -210,13 +215,13 @@ void TCHLed::paintEvent(QPaintEvent *)
     const QString shown = displayedText();
     int left = 0;
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (!IsDigitCell(FLedMask[i])) {
+        if (!IsDigitCell(FLedMask.at(i))) {
             DrawColon(painter, left);
             left += FSeperatorWidth;
         } else if (IsDigit(shown[i])) {
             painter.drawImage(left, 0, DigitCell(shown[i].unicode() - u'0'));
             const bool digitFollows =
-                i + 1 < shown.size() && IsDigitCell(FLedMask[i + 1]) && IsDigit(shown[i + 1]);
+                i + 1 < shown.size() && IsDigitCell(FLedMask.at(i + 1)) && IsDigit(shown[i + 1]);
             left += FLedWidth + (digitFollows ? FLedPitch : 0);
         } else {
             left += FSeperatorWidth;

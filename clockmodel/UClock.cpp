@@ -44,12 +44,11 @@ void TModCounter::SetValue(std::uint32_t n)
 }
 
 TClock::TClock()
+    : FSeconds(std::make_unique<TModCounter>()), FMinutes(std::make_unique<TModCounter>()),
+      FHours(std::make_unique<TModCounter>())
 {
-    FHours = std::make_unique<TModCounter>();
     FHours->SetModulus(24);
-    FMinutes = std::make_unique<TModCounter>();
     FMinutes->SetModulus(60);
-    FSeconds = std::make_unique<TModCounter>();
     FSeconds->SetModulus(60);
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,7 +50,7 @@ std::optional<std::int32_t> Reference(const std::u16string &text)
 
     int base = 10;
     std::u16string digits = rest;
-    for (const std::u16string prefix : {u"0x", u"0X", u"$", u"x", u"X"}) {
+    for (const std::u16string_view prefix : {u"0x", u"0X", u"$", u"x", u"X"}) {
         if (rest.starts_with(prefix)) {
             base = 16;
             digits = rest.substr(prefix.size());
@@ -96,6 +97,9 @@ std::optional<std::int32_t> Reference(const std::u16string &text)
 }
 
 } // namespace
+
+// libFuzzer's entry point, which libFuzzer declares in no header of its own.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

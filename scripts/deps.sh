@@ -25,6 +25,9 @@ TEST_PACKAGES+=(weston pulseaudio pulseaudio-utils)
 TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
 # To check the Debian package and the licence information of every file with the ecosystem's own checkers.
 TEST_PACKAGES+=(lintian reuse)
+# The analysers of scripts/analyse: clazy (Qt's checks, a clang plugin), clang-tidy (with run-clang-tidy) and
+# cppcheck; python3 runs run-clang-tidy and finds a file's compile command.
+TEST_PACKAGES+=(clazy clang-tidy cppcheck python3)
 
 # For the API documentation (the docs target, with class graphs) and scripts/screenshots, which takes the
 # README's pictures of the programs in a headless X server.

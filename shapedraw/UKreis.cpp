@@ -7,12 +7,11 @@
 
 namespace shapedraw {
 
-TKreis::TKreis(vcl::TImage *image) : FImage(image)
-{
-    // Two draws in this order; the image's size is the one it has now, not the designed one.
-    FX = vcl::Random(FImage->width());
-    FY = vcl::Random(FImage->height());
-}
+// Two draws, x first: members are initialised in the order the class declares them. The image's size is the
+// one it has now, not the designed one.
+TKreis::TKreis(vcl::TImage *image)
+    : FImage(image), FX(vcl::Random(FImage->width())), FY(vcl::Random(FImage->height()))
+{}
 
 void TKreis::Draw()
 {

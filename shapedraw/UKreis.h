@@ -27,7 +27,7 @@ public:
 
 private:
     vcl::TImage *FImage;
-    std::int32_t FX;
+    std::int32_t FX; // drawn before FY, so declared before it
     std::int32_t FY;
 };
 

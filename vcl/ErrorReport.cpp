@@ -55,10 +55,11 @@ QStringList Pieces(const QString &text)
 {
     QStringList pieces;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    QStringList codePoints; // emptied for each character, keeping its storage
     for (qsizetype start = 0, end = finder.toNextBoundary(); end != -1;
          start = end, end = finder.toNextBoundary()) {
         const QStringView character = QStringView(text).sliced(start, end - start);
-        QStringList codePoints;
+        codePoints.clear();
         bool acts = false;
         for (qsizetype i = 0; i < character.size();) {
             const bool pair = character[i].isHighSurrogate() && i + 1 < character.size() &&

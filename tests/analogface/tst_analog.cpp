@@ -134,17 +134,20 @@ void TestAnalog::pointsOfAnAngle()
     QFETCH(std::uint32_t, h);
     QFETCH(std::uint32_t, m);
     QFETCH(double, direction);
-    const double actual = Angle(hand, h, m, 0);
-    const long double expected = std::fmod(static_cast<long double>(direction), 360.0L) * pi / 180;
+    const auto actual = static_cast<long double>(Angle(hand, h, m, 0));
+    const long double expected =
+        std::fmod(static_cast<long double>(direction), 360.0L) * std::numbers::pi_v<long double> / 180;
     // A huge alarm hour leaves few bits for the fraction of a turn once rounded to a double.
-    QVERIFY(std::abs(std::cos(actual) - std::cos(expected)) < 1e-6);
-    QVERIFY(std::abs(std::sin(actual) - std::sin(expected)) < 1e-6);
+    QVERIFY(std::abs(std::cos(actual) - std::cos(expected)) < 1e-6L);
+    QVERIFY(std::abs(std::sin(actual) - std::sin(expected)) < 1e-6L);
 }
 
 void TestAnalog::createPlacesSquareFaceInOwner()
 {
     QWidget owner;
     auto *face = new TAnalog(&owner, 5, 65, 260); // freed by its owner
+    // The analyser does not know that a Qt parent frees its children, here when a failed check returns.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QCOMPARE(face->parentWidget(), &owner);
     QCOMPARE(face->geometry(), QRect(5, 65, 260, 260));
     QVERIFY(face->Picture().isNull()); // no picture until the first drawing

@@ -150,19 +150,19 @@ void TestCHLed::segmentsOfDigits()
     // Each segment, crossed at its middle: three pixels thick in its colour, black beside it.
     struct TCrossing
     {
-        char name;
+        const char *name = nullptr; // a C string, so that a failing check can name the segment
         QRect bar;
         QPoint beside;
     };
     const TCrossing crossings[] = {
-        {'a', QRect(10, 0, 1, 3), QPoint(10, 3)},   {'b', QRect(17, 7, 3, 1), QPoint(16, 7)},
-        {'c', QRect(17, 21, 3, 1), QPoint(16, 21)}, {'d', QRect(10, 27, 1, 3), QPoint(10, 26)},
-        {'e', QRect(0, 21, 3, 1), QPoint(3, 21)},   {'f', QRect(0, 7, 3, 1), QPoint(3, 7)},
-        {'g', QRect(10, 13, 1, 3), QPoint(10, 12)},
+        {"a", QRect(10, 0, 1, 3), QPoint(10, 3)},   {"b", QRect(17, 7, 3, 1), QPoint(16, 7)},
+        {"c", QRect(17, 21, 3, 1), QPoint(16, 21)}, {"d", QRect(10, 27, 1, 3), QPoint(10, 26)},
+        {"e", QRect(0, 21, 3, 1), QPoint(3, 21)},   {"f", QRect(0, 7, 3, 1), QPoint(3, 7)},
+        {"g", QRect(10, 13, 1, 3), QPoint(10, 12)},
     };
     for (const TCrossing &crossing : crossings) {
-        const QRgb colour = lit.contains(QLatin1Char(crossing.name)) ? Red : Maroon;
-        QVERIFY2(AllOf(image, crossing.bar, colour), &crossing.name);
+        const QRgb colour = lit.contains(QLatin1String(crossing.name)) ? Red : Maroon;
+        QVERIFY2(AllOf(image, crossing.bar, colour), crossing.name);
         QCOMPARE(image.pixel(crossing.beside), Black);
     }
     // The gaps where segments meet, at the corners and at both ends of the middle bar.

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -39,15 +40,16 @@ int main(int argc, char *argv[])
         return 2;
     const QString typed = FromHex(argv[1]);
 
+    using namespace std::chrono_literals;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&watch] {
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&watch] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             box && box->isVisible()) {
             watch.stop();
             Describe(*box);
         }
     });
-    watch.start(10);
+    watch.start(10ms);
     vcl::HandleEvent([&typed] { vcl::StrToInt(typed); });
     return 0;
 }

@@ -43,7 +43,7 @@ struct TWindow
     QString HeldAlarm()
     {
         QTest::mousePress(AlarmButton(), Qt::LeftButton);
-        const QString shown = Shown();
+        QString shown = Shown();
         QTest::mouseRelease(AlarmButton(), Qt::LeftButton);
         return shown;
     }
@@ -318,7 +318,7 @@ void TestLedalarm::beepsBehindDialogAndHold()
 {
     TWindow window;
     Click(window.form, "BAnAus"); // in the first minute, the alarm minute of 0:00
-    window.Answer("BSetzen", [](QDialog &dialog) {
+    window.Answer("BSetzen", [](const QDialog &dialog) {
         TManualTimers::Elapse(3);
         Press(dialog, "BAbbruch");
     });

@@ -18,7 +18,7 @@ namespace {
 // Records the display's text at every paint: what the user saw, one picture per redraw.
 struct TPaintLog : QObject
 {
-    explicit TPaintLog(TCHLed *led) : led(led) { led->installEventFilter(this); }
+    explicit TPaintLog(TCHLed *watched) : led(watched) { led->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)

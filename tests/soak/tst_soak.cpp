@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 // Growth of the live heap allowed over a whole soak: room for allocator bookkeeping, far below what one
 // leaked object per step (tens of bytes times thousands of steps) would add.
-constexpr std::ptrdiff_t Tolerance = 32 * 1024;
+constexpr std::ptrdiff_t Tolerance = std::ptrdiff_t{32} * 1024;
 
 // The alarm clock window, shown, with its timer delivered on demand, its beeps counted and its error reports
 // captured.

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <numbers>
+#include <numeric>
 #include <optional>
 
 // What the picture of an analog clock window must be, drawn afresh: the bare silver dial, then the hands of
@@ -60,13 +61,7 @@ class TPaintCounter : public QObject
 public:
     void Watch(QWidget *widget) { widget->installEventFilter(this); }
     int Count(const QWidget *widget) const { return FPaints.value(widget); }
-    int Total() const
-    {
-        int total = 0;
-        for (const int count : FPaints)
-            total += count;
-        return total;
-    }
+    int Total() const { return std::accumulate(FPaints.cbegin(), FPaints.cend(), 0); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <source_location>
 
 // Answers the next modal dialog as the user would, from inside its modal loop: once the dialog is shown, a
 // zero-delay single-shot timer hands it to the answer, which fires in the dialog's own loop. The answer must
@@ -62,14 +61,13 @@ private:
 
 // Steps of an answer, named for the dialog. Typing replaces an edit's text key by key, so the edit's limits
 // apply.
-inline void TypeInto(QDialog &dialog, const char *edit, const QString &text,
-                     std::source_location where = std::source_location::current())
+inline void TypeInto(const QDialog &dialog, const char *edit, const QString &text,
+                     TWhere where = TWhere::current())
 {
     Type(dialog, edit, text, where);
 }
 
-inline void Press(QDialog &dialog, const char *button,
-                  std::source_location where = std::source_location::current())
+inline void Press(const QDialog &dialog, const char *button, TWhere where = TWhere::current())
 {
     Click(dialog, button, where);
 }

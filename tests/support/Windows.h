@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "SourceLocation.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
-#include <source_location>
 #include <type_traits>
 
 // Driving a window's controls by name, as a user would. A name that the window lacks fails the test function
@@ -17,8 +18,7 @@
 // The control of that name and kind. Where there is none, the test fails, and the caller gets a stand-in of
 // that kind (null for an abstract kind), so that it runs on to its next check instead of ending the binary.
 template <typename Control>
-Control *Find(const QWidget &window, const char *name,
-              std::source_location where = std::source_location::current())
+Control *Find(const QWidget &window, const char *name, TWhere where = TWhere::current())
 {
     if (auto *control = window.findChild<Control *>(QString::fromLatin1(name)))
         return control;
@@ -37,8 +37,7 @@ Control *Find(const QWidget &window, const char *name,
 }
 
 // Left-clicks the button of that name.
-inline void Click(const QWidget &window, const char *name,
-                  std::source_location where = std::source_location::current())
+inline void Click(const QWidget &window, const char *name, TWhere where = TWhere::current())
 {
     if (QAbstractButton *button = Find<QAbstractButton>(window, name, where))
         QTest::mouseClick(button, Qt::LeftButton);
@@ -46,7 +45,7 @@ inline void Click(const QWidget &window, const char *name,
 
 // Replaces the text of the edit of that name by typing, keystroke by keystroke.
 inline void Type(const QWidget &window, const char *name, const QString &text,
-                 std::source_location where = std::source_location::current())
+                 TWhere where = TWhere::current())
 {
     QLineEdit *edit = Find<QLineEdit>(window, name, where);
     edit->selectAll();

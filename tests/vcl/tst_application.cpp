@@ -41,6 +41,7 @@ void TestApplication::startUp()
     int argc = 1;
     char program[] = "/opt/clocks/bin/ledalarm";
     char *argv[] = {program, nullptr};
+    // cppcheck-suppress unreadVariable ; what the test checks is what constructing it sets up
     vcl::TApplication application(argc, argv);
 
     QVERIFY(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));

@@ -192,10 +192,14 @@ void TestImage::lineDrawnAgainInBackgroundLeavesNoTrace()
     canvas.setPenWidth(penWidth);
     line(first, vcl::clRed);
     line(second, vcl::clBlack);
+    // cppcheck-suppress knownConditionTrueFalse ; line() draws into the picture, which cppcheck does not
+    // follow
     QVERIFY(image.Picture() != bare);
     // Drawn over in the order they were drawn, so the second is partly drawn over the first's erasure.
     line(first, vcl::clSilver);
     line(second, vcl::clSilver);
+    // cppcheck-suppress knownConditionTrueFalse ; line() draws into the picture, which cppcheck does not
+    // follow
     QCOMPARE(image.Picture(), bare);
 }
 

@@ -25,7 +25,7 @@ void TestTimer::deliversOnlyWhileEnabled()
     TManualTimers manual;
     vcl::TTimer timer;
     int events = 0;
-    timer.setOnTimer([&](vcl::TTimer *sender) {
+    timer.setOnTimer([&](const vcl::TTimer *sender) {
         QCOMPARE(sender, &timer);
         ++events;
     });
@@ -79,6 +79,7 @@ void TestTimer::firesFromTheMessageLoop()
     timer.setEnabled(false);
     const int stopped = events;
     QTest::qWait(100);
+    // cppcheck-suppress knownConditionTrueFalse ; the wait runs the event loop, where a tick would count
     QCOMPARE(events, stopped);
 }
 

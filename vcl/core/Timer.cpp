@@ -24,7 +24,8 @@ TTimer::TTimer()
 {
     // A precise timer keeps a steady one-second rhythm instead of drifting with coarse-timer slack.
     FTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&FTimer, &QTimer::timeout, [this] { Fire(); });
+    // The timer is ours and goes with us, so the connection cannot call a freed timer.
+    QObject::connect(&FTimer, &QTimer::timeout, &FTimer, [this] { Fire(); });
     LiveTimers().push_back(this);
     Schedule();
 }
