@@ -11,6 +11,8 @@ BUILD_PACKAGES+=(qt6-translations-l10n)
 # through libcanberra (pkg-config finds it for the build) and its PulseAudio driver (PipeWire's desktops
 # answer it too).
 BUILD_PACKAGES+=(qt6-wayland libcanberra-dev pkg-config libcanberra-pulse sound-theme-freedesktop)
+# Under X11 the same bell where the desktop does not take the X bell over: Xlib's XKB asks the X server.
+BUILD_PACKAGES+=(libx11-dev)
 # To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for
 # their probe of the screen and the bells.
 TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool libx11-dev)

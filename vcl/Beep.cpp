@@ -3,9 +3,11 @@
 #include "vcl/Beep.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QVersionNumber>
 
+#include <X11/XKBlib.h>
 #include <canberra.h>
 
 #include <condition_variable>
@@ -26,14 +28,36 @@ std::function<void()> &BeepSink()
     return sink;
 }
 
-// Whether the platform rings a bell of its own. X11 does, and desktops play their bell sound for it; Qt's
+// Whether the X server's bell is heard. A desktop that takes the bell over (GNOME's window managers, KDE's
+// bell settings for a visual or a custom bell) switches the server's own audible bell off and plays the bell
+// itself, as its user set it, sound or flash; elsewhere the server rings its own bell, which almost no
+// computer can sound. Asked at every beep, as a window manager may start, end or be replaced while the
+// program runs; a round trip to the X server costs far less than the second between two beeps. A server
+// without XKB can have no desktop taking its bell over.
+bool DesktopTakesXBell()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display *const display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return false;
+    XkbDescPtr keyboard = XkbAllocKeyboard();
+    if (!keyboard)
+        return false;
+    const bool audible = XkbGetControls(display, XkbControlsEnabledMask, keyboard) != Success ||
+                         (keyboard->ctrls->enabled_ctrls & XkbAudibleBellMask) != 0;
+    XkbFreeKeyboard(keyboard, 0, True);
+    return !audible;
+}
+
+// Whether the platform's bell is heard. Under X11 that is where the desktop takes the X bell over. Qt's
 // Wayland platform has no bell before 6.8, which asks the compositor for its system bell. Asked of the Qt the
 // program runs on, which may be newer than the one it was built with.
-bool PlatformRings()
+bool PlatformBellHeard()
 {
     const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") ||
-           (platform == QLatin1String("wayland") && QLibraryInfo::version() >= QVersionNumber(6, 8));
+    if (platform == QLatin1String("xcb"))
+        return DesktopTakesXBell();
+    return platform == QLatin1String("wayland") && QLibraryInfo::version() >= QVersionNumber(6, 8);
 }
 
 struct TProplistDeleter
@@ -150,7 +174,7 @@ void Beep()
 {
     if (BeepSink())
         BeepSink()();
-    else if (PlatformRings())
+    else if (PlatformBellHeard())
         QApplication::beep();
     else
         ThemeBell().Ring();
