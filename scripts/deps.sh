@@ -22,6 +22,9 @@ TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
 # To run the programs on Wayland as well: a headless compositor and its screenshot client, and a private sound
 # server whose recording hears the alarm.
 TEST_PACKAGES+=(weston pulseaudio pulseaudio-utils)
+# The windows under a dark and a high-contrast style besides Qt's own, and the alarm heard under X11 window
+# managers that leave the X bell to the server (openbox, xfwm4) and one that takes it over (metacity).
+TEST_PACKAGES+=(adwaita-qt6 openbox xfwm4 metacity)
 # To fuzz the number entry (libFuzzer comes with clang's runtime), to check the desktop entries and to build
 # the Debian package (dpkg-shlibdeps finds its library dependencies, file tells it which files are programs).
 TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)

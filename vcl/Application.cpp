@@ -14,8 +14,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
 
@@ -167,10 +165,9 @@ void SetUpPlatform()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(style);
-        QApplication::setPalette(style->standardPalette());
-    }
+    // Style, palette and colour scheme stay the desktop's (and a user's -style or QT_STYLE_OVERRIDE): the
+    // windows' background and text are the system's colours. Where the desktop names none, Qt's default is
+    // Fusion with its own palette.
 }
 
 QString ApplicationTitle()

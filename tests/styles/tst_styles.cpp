@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
+// SPDX-License-Identifier: MIT
+#include "Windows.h"
+#include "chled/CHLed.h"
+#include "dialalarm/UAnalogWecker.h"
+#include "dialclock/UAnalogUhr.h"
+#include "ledalarm/UWecker.h"
+#include "ledclock/UDigitalUhr.h"
+#include "ringtally/UModCounter.h"
+#include "shapedraw/UZeichnen.h"
+#include "tickclock/UEinfUhr.h"
+#include "timedialog/UDialog.h"
+#include "vcl/Application.h"
+#include "vcl/Colors.h"
+#include "vcl/Image.h"
+#include "vcl/Shape.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+std::unique_ptr<QWidget> MakeWindow(const QString &program)
+{
+    if (program == u"ringtally")
+        return std::make_unique<ringtally::TForm1>();
+    if (program == u"tickclock")
+        return std::make_unique<tickclock::TForm1>();
+    if (program == u"ledclock")
+        return std::make_unique<ledclock::TFDigitalUhr>();
+    if (program == u"ledalarm")
+        return std::make_unique<ledalarm::TFWecker>();
+    if (program == u"dialclock")
+        return std::make_unique<dialclock::TFAnalogUhr>();
+    if (program == u"dialalarm")
+        return std::make_unique<dialalarm::TFAnalogWecker>();
+    if (program == u"shapedraw")
+        return std::make_unique<shapedraw::TForm1>();
+    return std::make_unique<TDialog>(nullptr);
+}
+
+// The colours a widget shows, as it is drawn on the screen.
+QSet<QRgb> Colours(QWidget &widget)
+{
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            colours.insert(shown.pixel(x, y));
+    return colours;
+}
+
+QSet<QRgb> Rgb(std::initializer_list<QColor> colours)
+{
+    QSet<QRgb> set;
+    for (const QColor &colour : colours)
+        set.insert(colour.rgb());
+    return set;
+}
+
+// The room the style leaves for a button's icon and caption, and the room they take.
+std::pair<QSize, QSize> ButtonRoom(const QPushButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    // The label puts the icon left of the caption, four pixels apart.
+    const QSize icon = button.icon().isNull() ? QSize() : button.iconSize() + QSize(4, 0);
+    const QFontMetrics metrics = button.fontMetrics();
+    return {room.size(), QSize(icon.width() + metrics.horizontalAdvance(button.text()),
+                               std::max(icon.height(), metrics.height()))};
+}
+
+std::pair<QSize, QSize> CheckBoxRoom(const QCheckBox &box)
+{
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    const QRect room = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    return {room.size(), QSize(box.fontMetrics().horizontalAdvance(box.text()), box.fontMetrics().height())};
+}
+
+QString Overflow(const QString &caption, QSize needed, QSize room)
+{
+    return u"\"%1\" takes %2 x %3 pixels of %4 x %5"_s.arg(caption)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+} // namespace
+
+// Whatever style and palette the desktop names, every caption fits its control, the windows' background and
+// text take the palette's colours, and every colour the drawings fix stays as it is. The style comes from the
+// environment, as a user's QT_STYLE_OVERRIDE.
+class TestStyles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void captionsFit_data() { Programs(); }
+    void captionsFit();
+    void backgroundFollowsThePalette_data() { Programs(); }
+    void backgroundFollowsThePalette();
+    void fixedColoursStay_data() { Programs(); }
+    void fixedColoursStay();
+
+private:
+    static void Programs();
+    // The palette that style and desktop give, before the programs' set-up.
+    QPalette FDesktop;
+};
+
+void TestStyles::initTestCase()
+{
+    FDesktop = QApplication::palette();
+    vcl::SetUpPlatform();
+    QVERIFY(QApplication::palette() == FDesktop);
+    // Qt falls back to its default without a word where the named style is not installed.
+    const QString wanted = qEnvironmentVariable("QT_STYLE_OVERRIDE", u"Fusion"_s);
+    QVERIFY2(QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) == 0,
+             qPrintable(u"the style is %1, not %2 (Adwaita's styles come with the package adwaita-qt6)"_s.arg(
+                 QApplication::style()->name(), wanted)));
+}
+
+void TestStyles::Programs()
+{
+    QTest::addColumn<QString>("program");
+    for (const char *program : {"ringtally", "tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm",
+                                "shapedraw", "timedialog"})
+        QTest::newRow(program) << QString::fromLatin1(program);
+}
+
+void TestStyles::captionsFit()
+{
+    QFETCH(QString, program);
+    const std::unique_ptr<QWidget> window = MakeWindow(program);
+    QVERIFY(ShowAndWait(*window));
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        const auto [room, needed] = ButtonRoom(*button);
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(Overflow(button->text(), needed, room)));
+    }
+    for (const QCheckBox *box : window->findChildren<QCheckBox *>()) {
+        const auto [room, needed] = CheckBoxRoom(*box);
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(Overflow(box->text(), needed, room)));
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const QSize needed(label->fontMetrics().horizontalAdvance(label->text()),
+                           label->fontMetrics().height());
+        const QSize room = label->contentsRect().size();
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(Overflow(label->text(), needed, room)));
+    }
+}
+
+void TestStyles::backgroundFollowsThePalette()
+{
+    QFETCH(QString, program);
+    const std::unique_ptr<QWidget> window = MakeWindow(program);
+    QVERIFY(ShowAndWait(*window));
+    QCOMPARE(window->palette().color(QPalette::WindowText), FDesktop.color(QPalette::WindowText));
+    // The bottom right corner is bare window everywhere.
+    const QPoint corner(window->width() - 1, window->height() - 1);
+    QVERIFY(!window->childAt(corner));
+    const QColor expected = program == u"dialclock" ? vcl::clWhite : FDesktop.color(QPalette::Window);
+    QCOMPARE(window->grab().toImage().pixelColor(corner), expected);
+}
+
+void TestStyles::fixedColoursStay()
+{
+    QFETCH(QString, program);
+    const std::unique_ptr<QWidget> window = MakeWindow(program);
+    QVERIFY(ShowAndWait(*window));
+    if (auto *led = window->findChild<TCHLed *>()) {
+        // Lit and unlit segments on the black panel, nothing else.
+        QCOMPARE(Colours(*led), Rgb({vcl::clBlack, vcl::clRed, vcl::clMaroon}));
+    }
+    if (auto *lamp = window->findChild<vcl::TShape *>()) {
+        const QImage shown = lamp->grab().toImage();
+        QCOMPARE(shown.pixelColor(lamp->width() / 2, lamp->height() / 2), vcl::clMaroon);
+        QCOMPARE(shown.pixelColor(lamp->width() / 2, 0), vcl::clBlack);
+    }
+    if (auto *picture = window->findChild<vcl::TImage *>()) {
+        if (program == u"shapedraw") {
+            Click(*window, "BKreis");
+            Click(*window, "BEllipse");
+            QTRY_COMPARE(Colours(*picture), Rgb({vcl::clWhite, vcl::clBlue}));
+        } else {
+            // The face: the white picture, the silver dial with its black outline and marks, the hands.
+            QVERIFY(Colours(*picture)
+                        .subtract(Rgb({vcl::clWhite, vcl::clSilver, vcl::clBlack, vcl::clRed, vcl::clLime}))
+                        .isEmpty());
+            const QImage shown = picture->grab().toImage();
+            QCOMPARE(shown.pixelColor(0, 0), vcl::clWhite);
+            // Right of the centre, where no hand points at 00:00:00.
+            QCOMPARE(shown.pixelColor(picture->width() * 3 / 4, picture->height() / 2), vcl::clSilver);
+        }
+    }
+}
+
+QTEST_MAIN(TestStyles)
+#include "tst_styles.moc"
