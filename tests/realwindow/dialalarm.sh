@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # dialalarm in a real window: the alarm hand and the clock's hands after times set through the two dialogs, a
 # rejected minute that changes nothing, and the bells of a real alarm minute, counted on the X server, which
-# go on behind the open dialog and behind the error box and stop when the check box is cleared.
+# go on behind the open dialog and behind the error box and stop when the check box is cleared. The bells'
+# listener takes the bell over as a desktop does (xbell.sh hears the alarm where none does).
 source "$(dirname "$0")/lib.sh"
 
 BLACK=000000 LIME=00FF00
@@ -23,7 +24,7 @@ wecker_an() {
 }
 
 rw_start_xvfb
-rw_start_bells
+rw_start_bells desktop
 rw_start dialalarm "Analogwecker"
 
 rw_step "window"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # ledalarm in a real window: the time and the alarm time set through the dialogs, the held alarm display, the
 # lamp, a rejected entry, and the bells of a real alarm minute, counted on the X server, which go on behind
-# the open dialog, behind the error box and while "Weckzeit anzeigen" is held.
+# the open dialog, behind the error box and while "Weckzeit anzeigen" is held. The bells' listener takes the bell
+# over as a desktop does (xbell.sh hears the alarm where none does).
 source "$(dirname "$0")/lib.sh"
 
 LAYOUT=ledalarm/UWecker.ui
@@ -16,7 +17,7 @@ read -r WECKZEIT_X WECKZEIT_Y <<<"$(rw_ui_centre $LAYOUT BWeckzeit)"
 RED=FF0000 MAROON=800000
 
 rw_start_xvfb
-rw_start_bells
+rw_start_bells desktop
 rw_start_a11y
 rw_start ledalarm "Wecker"
 

@@ -7,6 +7,8 @@
 set -Eeuo pipefail
 # shellcheck source=../support/a11ybus.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/a11ybus.sh"
+# shellcheck source=../support/wayland.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wayland.sh"
 
 RW_BIN=${1:?usage: $0 BIN_DIR XPROBE}
 # The source tree, whose layouts (.ui files) give the positions of the controls.
@@ -15,6 +17,9 @@ RW_XPROBE=${2:?usage: $0 BIN_DIR XPROBE}
 RW_TMP=$(mktemp -d)
 RW_PIDS=()
 RW_BELLS=$RW_TMP/bells
+RW_SOUND=$RW_TMP/sound.raw
+RW_RATE=8000
+RW_STREAMS=$RW_TMP/streams
 RW_STEP="start-up"
 
 rw_cleanup() {
@@ -106,14 +111,53 @@ rw_led_heard() {
 # rw_rss_kb: the program's resident memory in kB.
 rw_rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$RW_APP_PID/status"; }
 
-# rw_start_bells: counts the server's bells into $RW_BELLS from now on.
+# rw_start_bells [desktop]: counts the server's bells into $RW_BELLS from now on; with "desktop", as a desktop
+# that takes the bell over (see xprobe), so that the programs ring the X bell.
 rw_start_bells() {
-    "$RW_XPROBE" bells >"$RW_BELLS" &
+    "$RW_XPROBE" bells ${1+"$1"} >"$RW_BELLS" &
     RW_PIDS+=($!)
     rw_wait 10 grep -q ready "$RW_BELLS" || rw_fail "the bell listener did not start"
 }
 
 rw_bells() { grep -c '^bell$' "$RW_BELLS" || true; }
+
+# rw_start_sound: a private sound server (see pulse_start) for the programs started from now on, the server's
+# events in RW_STREAMS, and a recording of its sink in RW_SOUND as signed 16-bit mono samples at RW_RATE a
+# second.
+rw_start_sound() {
+    local failed=0
+    pulse_start "$RW_TMP/pulse" 2>"$RW_TMP/pulse.err" || failed=1
+    RW_PIDS+=("$PULSE_PID")
+    ((failed == 0)) || rw_fail "$(cat "$RW_TMP/pulse.err")"
+    pactl subscribe >"$RW_STREAMS" 2>"$RW_TMP/subscribe.log" &
+    RW_PIDS+=($!)
+    # Every client that connects is an event, once the subscription is in force.
+    rw_wait 10 rw_sound_subscribed || rw_fail "no events from the sound server: $(cat "$RW_TMP/subscribe.log")"
+    parec --device=nowhere.monitor --format=s16le --rate=$RW_RATE --channels=1 --latency-msec=20 \
+        "$RW_SOUND" 2>"$RW_TMP/parec.log" &
+    RW_PIDS+=($!)
+}
+rw_sound_subscribed() {
+    pactl info >/dev/null 2>&1
+    grep -q "on client" "$RW_STREAMS"
+}
+
+# rw_bursts: the start of each sound burst recorded so far, in seconds since the recording began.
+rw_bursts() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/bursts.py" "$RW_SOUND" $RW_RATE; }
+rw_burst_count() { rw_bursts | wc -l; }
+rw_bursts_reach() { [ "$(rw_burst_count)" -ge "$1" ]; }
+
+# rw_bursts_a_second_apart: every recorded burst follows the one before by a second, give or take a tenth.
+rw_bursts_a_second_apart() {
+    rw_bursts | awk 'NR > 1 && ($1 - last < 0.9 || $1 - last > 1.1) { bad = 1; print "a gap of " $1 - last " s before " $1 }
+                     { last = $1 } END { exit bad }'
+}
+
+# rw_sounds: how many sounds the server has started playing, from anyone: each is a stream of its own.
+rw_sounds() { grep -c "'new' on sink-input" "$RW_STREAMS" || true; }
+
+# rw_sound_client NAME: true if a program of that name is connected to the sound server.
+rw_sound_client() { pactl list clients | grep -qxF "		application.name = \"$1\""; }
 
 # rw_start PROGRAM TITLE: starts the program and sets RW_WIN to its visible window named TITLE.
 rw_start() {

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: MIT
 // What the real-window tests need of the X server beyond xdotool: the bells it rings and the colours of its
 // screen.
-//   xprobe bells            prints "ready" once listening, then one line "bell" per bell the server rings
+//   xprobe bells [desktop]  prints "ready" once listening, then one line "bell" per bell the server rings;
+//   with
+//                           "desktop" it takes the bell over first, as a desktop that plays the bell itself
+//                           does: it switches the server's own audible bell off
+//   xprobe audible          prints "on" if the server sounds its own bell, "off" if a desktop took it over
 //   xprobe pixels X,Y ...   prints the colour of each root-window point as RRGGBB, all from one snapshot
 //   xprobe region X Y W H   prints a checksum of the colours of a root-window rectangle, to tell whether two
 //                           moments show the same picture there
@@ -19,13 +23,22 @@
 
 namespace {
 
-int CountBells(Display *display)
+bool HasXkb(Display *display, int *eventBase)
 {
-    int eventBase = 0, errorBase = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-    if (!XkbQueryExtension(display, nullptr, &eventBase, &errorBase, &major, &minor)) {
-        std::fputs("xprobe: the X server has no XKB extension\n", stderr);
+    int errorBase = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (XkbQueryExtension(display, nullptr, eventBase, &errorBase, &major, &minor))
+        return true;
+    std::fputs("xprobe: the X server has no XKB extension\n", stderr);
+    return false;
+}
+
+int CountBells(Display *display, bool takeOver)
+{
+    int eventBase = 0;
+    if (!HasXkb(display, &eventBase))
         return 1;
-    }
+    if (takeOver)
+        XkbChangeEnabledControls(display, XkbUseCoreKbd, XkbAudibleBellMask, 0);
     XkbSelectEvents(display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
     // The selection is in force once the server has answered a round trip after it.
     XSync(display, False);
@@ -39,6 +52,22 @@ int CountBells(Display *display)
             std::fflush(stdout);
         }
     }
+}
+
+int AudibleBell(Display *display)
+{
+    int eventBase = 0;
+    if (!HasXkb(display, &eventBase))
+        return 1;
+    XkbDescPtr keyboard = XkbAllocKeyboard();
+    const bool read = keyboard && XkbGetControls(display, XkbControlsEnabledMask, keyboard) == Success;
+    if (read)
+        std::puts((keyboard->ctrls->enabled_ctrls & XkbAudibleBellMask) ? "on" : "off");
+    else
+        std::fputs("xprobe: cannot read the keyboard's controls\n", stderr);
+    if (keyboard)
+        XkbFreeKeyboard(keyboard, 0, True);
+    return read ? 0 : 1;
 }
 
 int ReadPixels(Display *display, int count, char **arguments)
@@ -133,13 +162,16 @@ int CloseWindow(Display *display, const char *argument)
 
 int main(int argc, char **argv)
 {
-    const bool bells = argc == 2 && std::strcmp(argv[1], "bells") == 0;
+    const bool bells = (argc == 2 || (argc == 3 && std::strcmp(argv[2], "desktop") == 0)) &&
+                       std::strcmp(argv[1], "bells") == 0;
+    const bool audible = argc == 2 && std::strcmp(argv[1], "audible") == 0;
     const bool pixels = argc > 2 && std::strcmp(argv[1], "pixels") == 0;
     const bool region = argc == 6 && std::strcmp(argv[1], "region") == 0;
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
-    if (!bells && !pixels && !region && !close) {
+    if (!bells && !audible && !pixels && !region && !close) {
         std::fputs(
-            "usage: xprobe bells | xprobe pixels X,Y... | xprobe region X Y W H | xprobe close WINDOW\n",
+            "usage: xprobe bells [desktop] | xprobe audible | xprobe pixels X,Y... | xprobe region X Y W H | "
+            "xprobe close WINDOW\n",
             stderr);
         return 2;
     }
@@ -148,10 +180,11 @@ int main(int argc, char **argv)
         std::fputs("xprobe: cannot open the display\n", stderr);
         return 1;
     }
-    const int status = bells    ? CountBells(display)
-                       : pixels ? ReadPixels(display, argc - 2, argv + 2)
-                       : region ? HashRegion(display, argv + 2)
-                                : CloseWindow(display, argv[2]);
+    const int status = bells     ? CountBells(display, argc == 3)
+                       : audible ? AudibleBell(display)
+                       : pixels  ? ReadPixels(display, argc - 2, argv + 2)
+                       : region  ? HashRegion(display, argv + 2)
+                                 : CloseWindow(display, argv[2]);
     XCloseDisplay(display);
     return status;
 }

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the Wayland tests and the benchmark: a private weston on its headless backend, and a private
-# PulseAudio server with one sink that plays into nothing.
+# Sourced by the real-window and Wayland tests and the benchmark: a private weston on its headless backend, and
+# a private PulseAudio server with one sink that plays into nothing.
 
 # weston_start DIR BACKGROUND: starts weston in the background (its process in WESTON_PID) with its runtime
 # folder in DIR: a 1024 x 768 output drawn in software (weston's default renderer draws nothing headless, and

@@ -29,15 +29,7 @@ dialalarm)
 *) rw_fail "no alarm clock: $WL_PROGRAM" ;;
 esac
 
-# bursts_are_a_second_apart: every recorded burst follows the one before by a second, give or take a tenth.
-bursts_are_a_second_apart() {
-    wl_bursts | awk 'NR > 1 && ($1 - last < 0.9 || $1 - last > 1.1) { bad = 1; print "a gap of " $1 - last " s before " $1 }
-                     { last = $1 } END { exit bad }'
-}
-bursts() { wl_bursts | wc -l; }
-bursts_reach() { [ "$(bursts)" -ge "$1" ]; }
-
-wl_start_sound
+rw_start_sound
 wl_start_weston
 rw_start_a11y
 wl_start
@@ -49,29 +41,29 @@ set_time
 wl_dialog "Uhrzeit stellen" 7 29
 rw_wait 5 shows 07:29 || rw_fail "after setting 7:29 the clock shows $(rw_a11y "$WL_PROGRAM" | cut -f 1,2 | head)"
 arm
-[ "$(bursts)" -eq 0 ] || rw_fail "a sound before the alarm minute: $(wl_bursts)"
+[ "$(rw_burst_count)" -eq 0 ] || rw_fail "a sound before the alarm minute: $(rw_bursts)"
 
 rw_step "the alarm minute comes round and sounds"
 # The seconds ran on from the start, so 07:30 comes at the program's sixtieth second.
 rw_wait 65 shows 07:30 || rw_fail "the clock never reached 07:30"
-rw_wait 3 bursts_reach 1 || rw_fail "no sound at 07:30"
+rw_wait 3 rw_bursts_reach 1 || rw_fail "no sound at 07:30"
 
 if [ "$WL_PROGRAM" = ledalarm ]; then
     rw_step "one sound a second for the whole minute, then silence"
     rw_wait 65 shows 07:31 || rw_fail "the clock never reached 07:31"
     sleep 2
-    echo "sound bursts of the alarm minute, in seconds since the recording began: $(wl_bursts | tr '\n' ' ')"
-    [ "$(bursts)" -eq 60 ] || rw_fail "$(bursts) sounds in the alarm minute, expected 60"
+    echo "sound bursts of the alarm minute, in seconds since the recording began: $(rw_bursts | tr '\n' ' ')"
+    [ "$(rw_burst_count)" -eq 60 ] || rw_fail "$(rw_burst_count) sounds in the alarm minute, expected 60"
 else
     rw_step "disarmed, it is silent"
-    rw_wait 4 bursts_reach 3 || rw_fail "$(bursts) sounds in the first seconds of the alarm minute"
+    rw_wait 4 rw_bursts_reach 3 || rw_fail "$(rw_burst_count) sounds in the first seconds of the alarm minute"
     disarm
     sleep 0.5
-    heard=$(bursts)
+    heard=$(rw_burst_count)
     sleep 3
-    [ "$(bursts)" -eq "$heard" ] || rw_fail "sounds after disarming: $(wl_bursts | tail -n +$((heard + 1)))"
+    [ "$(rw_burst_count)" -eq "$heard" ] || rw_fail "sounds after disarming: $(rw_bursts | tail -n +$((heard + 1)))"
     shows 07:30 || rw_fail "the clock left the alarm minute too early"
 fi
-bursts_are_a_second_apart || rw_fail "the sounds are not a second apart: $(wl_bursts)"
+rw_bursts_a_second_apart || rw_fail "the sounds are not a second apart: $(rw_bursts)"
 wl_quiet
 echo "$WL_PROGRAM on Wayland: the alarm is heard"

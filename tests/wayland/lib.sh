@@ -1,21 +1,17 @@
 # SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Shared by the Wayland tests, on top of the real-window tests' library (whose Xvfb, accessibility bus, waits
-# and failures they use): a private weston on its headless backend, a program on Qt's Wayland platform driven
-# over AT-SPI, the compositor's screenshots, and a private sound server whose recording hears the bell.
+# Shared by the Wayland tests, on top of the real-window tests' library (whose Xvfb, accessibility bus, sound
+# server, waits and failures they use): a private weston on its headless backend, a program on Qt's Wayland
+# platform driven over AT-SPI, and the compositor's screenshots.
 # Sourced by each script, which is run as
 #   SCRIPT BIN_DIR XPROBE ...
 # and sets WL_PROGRAM to the program it starts on Wayland.
 # shellcheck source=../realwindow/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/lib.sh"
-# shellcheck source=../support/wayland.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/wayland.sh"
 
 # The desktop's colour, which nothing in a window shows: whatever differs from it is the window.
 WL_BACKGROUND=102030
-WL_SOUND=$RW_TMP/sound.raw
-WL_RATE=8000
 
 # wl_start_weston: a private compositor (see weston_start) whose desktop is drawn.
 wl_start_weston() {
@@ -78,18 +74,3 @@ wl_dialog() {
     rw_wait 5 wl_dialog_gone "$1" || rw_fail "the dialog \"$1\" stayed open after Ok"
 }
 wl_dialog_gone() { ! rw_a11y_has "$WL_PROGRAM" dialog "$1"; }
-
-# wl_start_sound: a private sound server (see pulse_start) and a recording of its sink from now on, in WL_SOUND
-# as signed 16-bit mono samples at WL_RATE a second.
-wl_start_sound() {
-    local failed=0
-    pulse_start "$RW_TMP/pulse" 2>"$RW_TMP/pulse.err" || failed=1
-    RW_PIDS+=("$PULSE_PID")
-    ((failed == 0)) || rw_fail "$(cat "$RW_TMP/pulse.err")"
-    parec --device=nowhere.monitor --format=s16le --rate=$WL_RATE --channels=1 --latency-msec=20 \
-        "$WL_SOUND" 2>"$RW_TMP/parec.log" &
-    RW_PIDS+=($!)
-}
-
-# wl_bursts: the start of each sound burst recorded so far, in seconds since the recording began.
-wl_bursts() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/bursts.py" "$WL_SOUND" $WL_RATE; }
