@@ -14,18 +14,18 @@ WM=${4:?usage: $0 BIN_DIR XPROBE PROGRAM WINDOW_MANAGER}
 case $PROGRAM in
 ledalarm)
     TITLE=Wecker LAYOUT=ledalarm/UWecker.ui
-    set_alarm() { rw_press "$RW_WIN" $LAYOUT BWeckerStellen; }
-    set_time() { rw_press "$RW_WIN" $LAYOUT BSetzen; }
-    arm() { rw_press "$RW_WIN" $LAYOUT BAnAus; }
+    set_alarm() { rw_press "$RW_WIN" "$LAYOUT" BWeckerStellen; }
+    set_time() { rw_press "$RW_WIN" "$LAYOUT" BSetzen; }
+    arm() { rw_press "$RW_WIN" "$LAYOUT" BAnAus; }
     ;;
 dialalarm)
     TITLE=Analogwecker LAYOUT=dialalarm/UAnalogWecker.ui
-    set_alarm() { rw_press "$RW_WIN" $LAYOUT BBWeckzeit; }
-    set_time() { rw_press "$RW_WIN" $LAYOUT BBZeit; }
+    set_alarm() { rw_press "$RW_WIN" "$LAYOUT" BBWeckzeit; }
+    set_time() { rw_press "$RW_WIN" "$LAYOUT" BBZeit; }
     # On the check box's box, at its left end.
     arm() {
         local x y height
-        read -r x y _ height <<<"$(rw_ui_rect $LAYOUT CBAnAus)"
+        read -r x y _ height <<<"$(rw_ui_rect "$LAYOUT" CBAnAus)"
         rw_click "$RW_WIN" "$((x + 10))" "$((y + height / 2))"
     }
     ;;
@@ -77,7 +77,7 @@ else
     rw_step "$WM leaves the bell to the X server"
     audible_is on || rw_fail "under $WM the X server's audible bell is off"
 fi
-[ "$(rw_bells)" -eq 0 ] && [ "$(rw_sounds)" -eq 0 ] || rw_fail "before the alarm minute: $(report)"
+if [ "$(rw_bells)" -ne 0 ] || [ "$(rw_sounds)" -ne 0 ]; then rw_fail "before the alarm minute: $(report)"; fi
 
 rw_step "the alarm minute comes round and sounds"
 # The seconds ran on from the start, so 07:30 comes at the program's sixtieth second.
@@ -89,8 +89,9 @@ if [ "$PROGRAM" = ledalarm ]; then
     sleep 3
     want_bells=$([ $TAKES_BELL = yes ] && echo 60 || echo 0)
     report
-    [ "$(rw_sounds)" -eq 60 ] && [ "$(rw_burst_count)" -eq 60 ] && [ "$(rw_bells)" -eq "$want_bells" ] ||
+    if [ "$(rw_sounds)" -ne 60 ] || [ "$(rw_burst_count)" -ne 60 ] || [ "$(rw_bells)" -ne "$want_bells" ]; then
         rw_fail "expected 60 sounds and $want_bells X bells: $(report)"
+    fi
 else
     rw_step "disarmed, it is silent"
     rw_wait 5 rw_bursts_reach 3 || rw_fail "too little heard in the first seconds of the alarm minute: $(report)"
