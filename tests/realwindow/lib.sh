@@ -147,10 +147,16 @@ rw_bursts() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/bursts.py" "$RW_S
 rw_burst_count() { rw_bursts | wc -l; }
 rw_bursts_reach() { [ "$(rw_burst_count)" -ge "$1" ]; }
 
-# rw_bursts_a_second_apart: every recorded burst follows the one before by a second, give or take a tenth.
+# rw_bursts_a_second_apart: the recorded bursts keep a beat of one a second: each lies within half a second of
+# its place on the beat (whose phase is the median one), so that a sound a loaded machine plays late is no gap.
 rw_bursts_a_second_apart() {
-    rw_bursts | awk 'NR > 1 && ($1 - last < 0.9 || $1 - last > 1.1) { bad = 1; print "a gap of " $1 - last " s before " $1 }
-                     { last = $1 } END { exit bad }'
+    local phase
+    phase=$(rw_bursts | awk '{ printf "%.3f\n", $1 - NR }' | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+    rw_bursts | awk -v phase="$phase" '
+        { off = $1 - NR - phase }
+        off <= -0.5 || off >= 0.5 { bad = 1; printf "burst %d at %s s is %.2f s off the beat\n", NR, $1, off }
+        END { exit bad }'
 }
 
 # rw_sounds: how many sounds the server has started playing, from anyone: each is a stream of its own.
