@@ -17,7 +17,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -105,8 +107,8 @@ QString Overflow(const QString &caption, QSize needed, QSize room)
 } // namespace
 
 // Whatever style and palette the desktop names, every caption fits its control, the windows' background and
-// text take the palette's colours, and every colour the drawings fix stays as it is. The style comes from the
-// environment, as a user's QT_STYLE_OVERRIDE.
+// text take the palette's colours, every colour the drawings fix stays as it is, and so do the fonts. The
+// style comes from the environment, as a user's QT_STYLE_OVERRIDE.
 class TestStyles : public QObject
 {
     Q_OBJECT
@@ -119,6 +121,8 @@ private slots:
     void backgroundFollowsThePalette();
     void fixedColoursStay_data() { Programs(); }
     void fixedColoursStay();
+    void fontsStay_data() { Programs(); }
+    void fontsStay();
 
 private:
     static void Programs();
@@ -212,6 +216,26 @@ void TestStyles::fixedColoursStay()
             // Right of the centre, where no hand points at 00:00:00.
             QCOMPARE(shown.pixelColor(picture->width() * 3 / 4, picture->height() / 2), vcl::clSilver);
         }
+    }
+}
+
+void TestStyles::fontsStay()
+{
+    QFETCH(QString, program);
+    const std::unique_ptr<QWidget> window = MakeWindow(program);
+    QVERIFY(ShowAndWait(*window));
+    // The window's font and its buttons' and edits', which no style may change (the larger labels are the
+    // layouts' own, see tst_layouts).
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.append(window.get());
+    for (const QWidget *widget : std::as_const(widgets)) {
+        if (widget != window.get() && !qobject_cast<const QAbstractButton *>(widget) &&
+            !qobject_cast<const QLineEdit *>(widget))
+            continue;
+        const QFontInfo drawn(widget->font());
+        QCOMPARE(drawn.family(), u"Liberation Sans"_s);
+        QCOMPARE(drawn.pixelSize(), 11);
+        QVERIFY(!drawn.bold());
     }
 }
 
