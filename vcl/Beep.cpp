@@ -28,12 +28,12 @@ std::function<void()> &BeepSink()
     return sink;
 }
 
-// Whether the X server's bell is heard. A desktop that takes the bell over (GNOME's window managers, KDE's
-// bell settings for a visual or a custom bell) switches the server's own audible bell off and plays the bell
-// itself, as its user set it, sound or flash; elsewhere the server rings its own bell, which almost no
-// computer can sound. Asked at every beep, as a window manager may start, end or be replaced while the
-// program runs; a round trip to the X server costs far less than the second between two beeps. A server
-// without XKB can have no desktop taking its bell over.
+// Whether the X server's bell is heard. A desktop that takes the bell over (GNOME's window managers) switches
+// the server's own audible bell off and plays the bell itself, as its user set it, sound or flash; elsewhere
+// the server rings its own bell, which almost no computer can sound. Asked at every beep, as a window manager
+// may start, end or be replaced while the program runs; a round trip to the X server costs far less than the
+// second between two beeps. Where the server cannot be asked (no XKB, no Xlib display), no desktop is known
+// to take its bell over.
 bool DesktopTakesXBell()
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
