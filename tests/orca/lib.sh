@@ -118,9 +118,9 @@ trap or_cleanup EXIT
 or_said_since() { tail -n "+$(($1 + 1))" "$OR_SAID"; }
 or_lines() { wc -l <"$OR_SAID"; }
 
-# or_has_said LINE TEXT: true once Orca has said TEXT after line LINE; utterances are joined by blanks, so that
+# or_has_said LINE PATTERN: true once Orca has said what the extended regular expression PATTERN matches after line LINE; utterances are joined by blanks, so that
 # TEXT may run across two of them.
-or_has_said() { or_said_since "$1" | tr '\n' ' ' | grep -qF -- "$2"; }
+or_has_said() { or_said_since "$1" | tr '\n' ' ' | grep -qE -- "$2"; }
 
 # or_quiet SECONDS: waits until Orca has said nothing for that long (at most a minute).
 or_quiet() {
@@ -138,12 +138,12 @@ or_quiet() {
     done
 }
 
-# or_expect LINE TEXT: Orca says TEXT after line LINE, within a generous time for a loaded machine, and once.
+# or_expect LINE PATTERN: Orca says what PATTERN matches after line LINE, within a generous time for a loaded machine, and once.
 or_expect() {
     rw_wait 60 or_has_said "$1" "$2" || rw_fail "Orca did not say \"$2\"; it said: $(or_said_since "$1" | tr '\n' '|')"
     or_quiet 2
     local times
-    times=$(or_said_since "$1" | tr '\n' ' ' | grep -oF -- "$2" | wc -l)
+    times=$(or_said_since "$1" | tr '\n' ' ' | grep -oE -- "$2" | wc -l)
     ((times == 1)) || rw_fail "Orca said \"$2\" $times times: $(or_said_since "$1" | tr '\n' '|')"
 }
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # orca.sh BIN_DIR XPROBE PROGRAM LOCALES: walks PROGRAM with Orca as a blind user does, row by row of said.tsv:
 # presses the row's keys and waits for Orca to say the row's text, once. "start" starts the program and waits for
-# its window, titled as the row's text; "quiet" checks that Orca says nothing at all for ten seconds.
+# its window, titled as the row's text; "-" waits for more of what the row before made Orca say; "quiet" checks
+# that Orca says nothing at all for ten seconds.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -13,9 +14,10 @@ while IFS=$'\t' read -r program keys text; do
     [ "$program" = "$OR_PROGRAM" ] || continue
     found=1
     rw_step "$keys: \"$text\""
-    before=$(or_lines)
+    [ "$keys" = "-" ] || before=$(or_lines)
     case $keys in
         start) or_start_program "$text" ;;
+        -) ;;
         quiet)
             or_quiet 2
             before=$(or_lines)
