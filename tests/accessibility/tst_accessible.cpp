@@ -166,17 +166,17 @@ void TestAccessible::facesTellTheirTime()
     TNotices changes(clockFace, QAccessible::NameChanged);
 
     TManualTimers::Elapse(2);
-    QCOMPARE(Read(clockFace, QAccessible::Name), u"00:00:02"_s);
+    QCOMPARE(Read(clockFace, QAccessible::Name), u"0 Uhr 0 und 2 Sekunden"_s);
     QCOMPARE(changes.Count(), 2);
     QCOMPARE(QAccessible::queryAccessibleInterface(clockFace)->role(), QAccessible::Graphic);
-    QCOMPARE(Read(alarmFace, QAccessible::Name), u"00:00:02"_s);
-    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 00:00"_s);
+    QCOMPARE(Read(alarmFace, QAccessible::Name), u"0 Uhr 0 und 2 Sekunden"_s);
+    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 0 Uhr 0"_s);
     {
         TDialogAnswer answer(EnterTime(u"7"_s, u"30"_s));
         Click(alarm, "BBWeckzeit");
     }
     TManualTimers::Elapse(1); // the alarm hand follows at the next tick
-    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 07:30"_s);
+    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 7 Uhr 30"_s);
 }
 
 void TestAccessible::windowsAndPanelsHaveTheirRoles()

@@ -83,14 +83,13 @@ or_start_orca() {
         rw_fail "Orca did not start: $(tail -n 20 "$RW_TMP/orca.out")"
 }
 
-# or_start_program TITLE: the program, which joins the accessibility bus because Orca runs; waits until Orca
-# has announced its window.
+# or_start_program TITLE: the program, which joins the accessibility bus by itself because Orca runs; waits for
+# its window.
 or_start_program() {
     unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
     QT_QPA_PLATFORM=xcb "$RW_BIN/$OR_PROGRAM" >"$RW_TMP/app.log" 2>&1 &
     RW_PIDS+=($!)
-    RW_APP_PID=$!
-    RW_WIN=$(rw_window "$1") || rw_fail "no window \"$1\" appeared; program output: $(cat "$RW_TMP/app.log")"
+    rw_window "$1" >/dev/null || rw_fail "no window \"$1\" appeared; program output: $(cat "$RW_TMP/app.log")"
 }
 
 or_start() {
