@@ -74,6 +74,7 @@ void TFWecker::BWeckzeitMouseDown()
         vcl::TwoDigits(static_cast<std::int32_t>(hour)) + vcl::TwoDigits(static_cast<std::int32_t>(minute));
     FShowTime = false;
     FUi->LedUhr->setValue(text);
+    FUi->LedUhr->setAccessibleName(AlarmInWords(*FClock));
 }
 
 void TFWecker::BWeckzeitMouseUp()
@@ -92,9 +93,13 @@ void TFWecker::BAnAusClick()
 
 void TFWecker::ShowTime()
 {
-    if (FShowTime)
-        FUi->LedUhr->setValue(vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetHours())) +
-                              vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetMinutes())));
+    if (FShowTime) {
+        const auto hours = static_cast<std::int32_t>(FClock->GetHours());
+        const auto minutes = static_cast<std::int32_t>(FClock->GetMinutes());
+        FUi->LedUhr->setValue(vcl::TwoDigits(hours) + vcl::TwoDigits(minutes));
+        // Read in words, not as the colon the display shows between its cells.
+        FUi->LedUhr->setAccessibleName(vcl::TimeInWords(hours, minutes));
+    }
     // Also while the alarm time is held on the display: the alarm rings whatever it shows.
     if (FAlarmOn)
         CheckAlarm();

@@ -53,10 +53,13 @@ void TFDigitalUhr::BSetzenClick()
 
 void TFDigitalUhr::ShowTime()
 {
+    const auto hours = static_cast<std::int32_t>(FClock->GetHours());
+    const auto minutes = static_cast<std::int32_t>(FClock->GetMinutes());
+    const auto seconds = static_cast<std::int32_t>(FClock->GetSeconds());
     // The clock's fields are 0 to 59 at most, so each takes exactly two digits.
-    FUi->LedUhr->setValue(vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetHours())) +
-                          vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetMinutes())) +
-                          vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetSeconds())));
+    FUi->LedUhr->setValue(vcl::TwoDigits(hours) + vcl::TwoDigits(minutes) + vcl::TwoDigits(seconds));
+    // Read in words, not as the colons the display shows between its cells.
+    FUi->LedUhr->setAccessibleName(vcl::TimeInWords(hours, minutes, seconds));
 }
 
 } // namespace ledclock

@@ -89,7 +89,7 @@ or_start_program() {
     unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
     QT_QPA_PLATFORM=xcb "$RW_BIN/$OR_PROGRAM" >"$RW_TMP/app.log" 2>&1 &
     RW_PIDS+=($!)
-    rw_window "$1" >/dev/null || rw_fail "no window \"$1\" appeared; program output: $(cat "$RW_TMP/app.log")"
+    rw_wait 60 rw_find_window "$1" >/dev/null || rw_fail "no window \"$1\" appeared; program output: $(cat "$RW_TMP/app.log")"
 }
 
 or_start() {

@@ -15,8 +15,8 @@ ledalarm)
     disarm() { arm; }
     set_alarm() { wl_do press "push button" "Wecker stellen"; }
     set_time() { wl_do press "push button" "Zeit setzen"; }
-    # The display shows hours and minutes.
-    shows() { rw_a11y_has ledalarm label "$1"; }
+    # The display shows hours and minutes, told in words: 07:29 is "7 Uhr 29".
+    shows() { rw_a11y_has ledalarm label "$((10#${1%:*})) Uhr $((10#${1#*:}))"; }
     ;;
 dialalarm)
     arm() { wl_do press "check box" "Wecker an"; }
