@@ -140,16 +140,16 @@ QPoint TAnalog::HandEnd(std::uint8_t length, double angle) const
 
 QString SpokenTime(const TClock &clock)
 {
-    const auto field = [](std::uint32_t value) { return vcl::TwoDigits(static_cast<std::int32_t>(value)); };
-    return field(clock.GetHours()) + u':' + field(clock.GetMinutes()) + u':' + field(clock.GetSeconds());
+    return vcl::TimeInWords(static_cast<std::int32_t>(clock.GetHours()),
+                            static_cast<std::int32_t>(clock.GetMinutes()),
+                            static_cast<std::int32_t>(clock.GetSeconds()));
 }
-
 QString SpokenAlarm(const TAlarmClock &clock)
 {
     std::uint32_t hour = 0;
     std::uint32_t minute = 0;
     clock.GetAlarm(hour, minute);
     // Read back as the signed numbers they were typed as, as the digital alarm clock shows them.
-    return QStringLiteral("Weckzeit ") + vcl::TwoDigits(static_cast<std::int32_t>(hour)) + u':' +
-           vcl::TwoDigits(static_cast<std::int32_t>(minute));
+    return QStringLiteral("Weckzeit ") +
+           vcl::TimeInWords(static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minute));
 }

@@ -83,7 +83,8 @@ private:
     std::int32_t FCenterY;
 };
 
-// What the hands show, in the words a screen reader speaks: the clock's time, "07:30:42", and the alarm
-// time as it was entered, "Weckzeit 07:30". The window that moves the hands names its face with them.
+// What the hands show, in the words a screen reader speaks (see vcl::TimeInWords): the clock's time,
+// "7 Uhr 30 und 42 Sekunden", and the alarm time as it was entered, "Weckzeit 7 Uhr 30". The window that
+// moves the hands names its face with them.
 QString SpokenTime(const TClock &clock);
 QString SpokenAlarm(const TAlarmClock &clock);

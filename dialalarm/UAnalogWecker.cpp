@@ -7,6 +7,7 @@
 #include "analogface/UAnalog.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
+#include "vcl/Accessible.h"
 #include "vcl/Beep.h"
 #include "vcl/Colors.h"
 #include "vcl/Controls.h"
@@ -18,6 +19,8 @@ namespace dialalarm {
 
 TFAnalogWecker::TFAnalogWecker(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFAnalogWecker>())
 {
+    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
+    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {319, 114});
     vcl::Bind(FUi->BBZeit, &QPushButton::clicked, this, &TFAnalogWecker::BBZeitClick);

@@ -6,6 +6,7 @@
 
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
+#include "vcl/Accessible.h"
 #include "vcl/Beep.h"
 #include "vcl/Colors.h"
 #include "vcl/Controls.h"
@@ -18,6 +19,8 @@ namespace ledalarm {
 
 TFWecker::TFWecker(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFWecker>())
 {
+    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
+    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {346, 121});
     vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TFWecker::BSetzenClick);
@@ -37,6 +40,7 @@ void TFWecker::FormCreate()
     FClock->FOnChange = [this] { ShowTime(); };
     FShowTime = true;
     FAlarmOn = false;
+    ShowAlarmTime();
     FClock->Start();
 }
 
@@ -49,6 +53,14 @@ void TFWecker::BWeckerStellenClick()
 {
     // Stored as entered, and not a change of the clock: display and alarm check wait for the next tick.
     RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, AlarmTimeEntry(*FClock));
+    ShowAlarmTime();
+}
+
+void TFWecker::ShowAlarmTime()
+{
+    // The display shows the alarm time only while the mouse holds "Weckzeit anzeigen" down; a keyboard's or a
+    // screen reader's user hears it with the button.
+    FUi->BWeckzeit->setAccessibleDescription(AlarmInWords(*FClock));
 }
 
 void TFWecker::BWeckzeitMouseDown()
@@ -62,6 +74,7 @@ void TFWecker::BWeckzeitMouseDown()
         vcl::TwoDigits(static_cast<std::int32_t>(hour)) + vcl::TwoDigits(static_cast<std::int32_t>(minute));
     FShowTime = false;
     FUi->LedUhr->setValue(text);
+    FUi->LedUhr->setAccessibleName(AlarmInWords(*FClock));
 }
 
 void TFWecker::BWeckzeitMouseUp()
@@ -75,13 +88,18 @@ void TFWecker::BAnAusClick()
     FAlarmOn = !FAlarmOn;
     FUi->SAlarm->setBrushColor(FAlarmOn ? vcl::clRed : vcl::clMaroon);
     FUi->SAlarm->setAccessibleDescription(FAlarmOn ? u"an"_s : u"aus"_s);
+    vcl::Tell(*FUi->BAnAus, FAlarmOn ? u"Wecker an"_s : u"Wecker aus"_s);
 }
 
 void TFWecker::ShowTime()
 {
-    if (FShowTime)
-        FUi->LedUhr->setValue(vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetHours())) +
-                              vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetMinutes())));
+    if (FShowTime) {
+        const auto hours = static_cast<std::int32_t>(FClock->GetHours());
+        const auto minutes = static_cast<std::int32_t>(FClock->GetMinutes());
+        FUi->LedUhr->setValue(vcl::TwoDigits(hours) + vcl::TwoDigits(minutes));
+        // Read in words, not as the colon the display shows between its cells.
+        FUi->LedUhr->setAccessibleName(vcl::TimeInWords(hours, minutes));
+    }
     // Also while the alarm time is held on the display: the alarm rings whatever it shows.
     if (FAlarmOn)
         CheckAlarm();

@@ -34,6 +34,7 @@ private:
     void BWeckzeitMouseDown();
     void BWeckzeitMouseUp();
     void BAnAusClick();
+    void ShowAlarmTime();
     void ShowTime();
     void CheckAlarm();
 

@@ -6,6 +6,7 @@
 
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
+#include "vcl/Accessible.h"
 #include "vcl/Controls.h"
 #include "vcl/core/Events.h"
 #include "vcl/core/Format.h"
@@ -14,6 +15,8 @@ namespace ledclock {
 
 TFDigitalUhr::TFDigitalUhr(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFDigitalUhr>())
 {
+    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
+    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {245, 121});
     vcl::Bind(FUi->BStart, &QPushButton::clicked, this, &TFDigitalUhr::BStartClick);
@@ -35,9 +38,12 @@ void TFDigitalUhr::BStartClick()
     ShowTime();
     FClock->Start();
     FClock->FOnChange = [this] { ShowTime(); };
-    // Nothing enables it again: the clock is created and started once per run.
-    FUi->BStart->setEnabled(false);
+    // Nothing enables it again: the clock is created and started once per run. "Zeit setzen" comes on first,
+    // so that the focus, which Qt moves on from a button that goes off, has somewhere to go; it is told
+    // there.
+    vcl::Tell(*FUi->BSetzen, QStringLiteral("Uhr läuft"));
     FUi->BSetzen->setEnabled(true);
+    FUi->BStart->setEnabled(false);
 }
 
 void TFDigitalUhr::BSetzenClick()
@@ -47,10 +53,13 @@ void TFDigitalUhr::BSetzenClick()
 
 void TFDigitalUhr::ShowTime()
 {
+    const auto hours = static_cast<std::int32_t>(FClock->GetHours());
+    const auto minutes = static_cast<std::int32_t>(FClock->GetMinutes());
+    const auto seconds = static_cast<std::int32_t>(FClock->GetSeconds());
     // The clock's fields are 0 to 59 at most, so each takes exactly two digits.
-    FUi->LedUhr->setValue(vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetHours())) +
-                          vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetMinutes())) +
-                          vcl::TwoDigits(static_cast<std::int32_t>(FClock->GetSeconds())));
+    FUi->LedUhr->setValue(vcl::TwoDigits(hours) + vcl::TwoDigits(minutes) + vcl::TwoDigits(seconds));
+    // Read in words, not as the colons the display shows between its cells.
+    FUi->LedUhr->setAccessibleName(vcl::TimeInWords(hours, minutes, seconds));
 }
 
 } // namespace ledclock

@@ -5,6 +5,7 @@
 #include "ui_UModCounter.h"
 
 #include "clockmodel/UClock.h"
+#include "vcl/Accessible.h"
 #include "vcl/Controls.h"
 #include "vcl/core/Conversion.h"
 #include "vcl/core/Events.h"
@@ -13,6 +14,8 @@ namespace ringtally {
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TForm1>())
 {
+    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
+    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {345, 115});
     vcl::Bind(FUi->BZaehlen, &QPushButton::clicked, this, &TForm1::BZaehlenClick);
@@ -33,6 +36,7 @@ void TForm1::BZaehlenClick()
 {
     FCounter->Increment();
     ShowCount();
+    vcl::Tell(*FUi->BZaehlen, FUi->LZaehler->accessibleName());
 }
 
 void TForm1::BSetzenClick()
@@ -40,11 +44,15 @@ void TForm1::BSetzenClick()
     const std::int32_t number = vcl::StrToInt(FUi->ESetzen->text());
     FCounter->SetValue(static_cast<std::uint32_t>(number));
     ShowCount();
+    vcl::Tell(*FUi->BSetzen, FUi->LZaehler->accessibleName());
 }
 
 void TForm1::ShowCount()
 {
-    vcl::SetCaption(FUi->LZaehler, QString::number(FCounter->GetValue()));
+    const QString count = QString::number(FCounter->GetValue());
+    vcl::SetCaption(FUi->LZaehler, count);
+    // Read on its own, as a reader's review of the window does, a bare number says nothing.
+    FUi->LZaehler->setAccessibleName(QStringLiteral("Zählerstand ") + count);
 }
 
 } // namespace ringtally

@@ -19,6 +19,10 @@ TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool libx11-dev)
 # To read what a screen reader gets from a running program: a private session bus, the accessibility bus and
 # its Python client.
 TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
+# To hear the programs as a blind user does (tests/orca/): the screen reader Orca, the speech server it speaks
+# through, a window manager that gives windows the focus, and the sources of the German locale Orca and the
+# speech server run in.
+TEST_PACKAGES+=(orca speech-dispatcher openbox locales)
 # To run the programs on Wayland as well: a headless compositor and its screenshot client, and a private sound
 # server whose recording hears the alarm.
 TEST_PACKAGES+=(weston pulseaudio pulseaudio-utils)

@@ -5,9 +5,11 @@
 #include "ui_UEinfUhr.h"
 
 #include "clockmodel/UClock.h"
+#include "vcl/Accessible.h"
 #include "vcl/Controls.h"
 #include "vcl/core/Conversion.h"
 #include "vcl/core/Events.h"
+#include "vcl/core/Format.h"
 
 namespace tickclock {
 
@@ -24,6 +26,8 @@ QString TwoCharacters(std::uint32_t value)
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TForm1>())
 {
+    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
+    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {345, 115});
     vcl::Bind(FUi->BZeit, &QPushButton::clicked, this, &TForm1::BZeitClick);
@@ -43,6 +47,7 @@ void TForm1::FormCreate()
 void TForm1::BZeitClick()
 {
     ShowTime();
+    vcl::Tell(*FUi->BZeit, FUi->LZaehler->accessibleName());
 }
 
 void TForm1::BSetzenClick()
@@ -55,6 +60,7 @@ void TForm1::BSetzenClick()
     FClock->SetMinutes(static_cast<std::uint32_t>(minute));
     FClock->SetSeconds(static_cast<std::uint32_t>(second));
     ShowTime();
+    vcl::Tell(*FUi->BSetzen, FUi->LZaehler->accessibleName());
 }
 
 void TForm1::ShowTime()
@@ -63,6 +69,9 @@ void TForm1::ShowTime()
     const QString minutes = TwoCharacters(FClock->GetMinutes());
     const QString seconds = TwoCharacters(FClock->GetSeconds());
     vcl::SetCaption(FUi->LZaehler, hours + u':' + minutes + u':' + seconds);
+    FUi->LZaehler->setAccessibleName(vcl::TimeInWords(static_cast<std::int32_t>(FClock->GetHours()),
+                                                      static_cast<std::int32_t>(FClock->GetMinutes()),
+                                                      static_cast<std::int32_t>(FClock->GetSeconds())));
 }
 
 } // namespace tickclock

@@ -5,9 +5,11 @@
 #include "ui_UDialog.h"
 
 #include "clockmodel/UClock.h"
+#include "vcl/Accessible.h"
 #include "vcl/Controls.h"
 #include "vcl/core/Conversion.h"
 #include "vcl/core/Events.h"
+#include "vcl/core/Format.h"
 
 #include <QKeyEvent>
 
@@ -58,13 +60,16 @@ void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString
 
     if (caption)
         used->setWindowTitle(*caption);
+    QWidget *const opener = owner->focusWidget();
     used->exec();
     if (used->Cancelled())
         return;
     // Both conversions before either value is applied, so a rejected text changes nothing.
     const std::int32_t hour = vcl::StrToInt(used->FUi->EHour->text());
     const std::int32_t minute = vcl::StrToInt(used->FUi->EMin->text());
-    apply(hour, minute);
+    const QString told = apply(hour, minute);
+    if (opener && !told.isEmpty())
+        vcl::Tell(*opener, told);
 }
 
 TTimeEntry ClockTimeEntry(TClock &clock)
@@ -72,6 +77,9 @@ TTimeEntry ClockTimeEntry(TClock &clock)
     return [&clock](std::int32_t hour, std::int32_t minute) {
         clock.SetHours(static_cast<std::uint32_t>(hour));
         clock.SetMinutes(static_cast<std::uint32_t>(minute));
+        return QStringLiteral("Uhrzeit ") + vcl::TimeInWords(static_cast<std::int32_t>(clock.GetHours()),
+                                                             static_cast<std::int32_t>(clock.GetMinutes()),
+                                                             static_cast<std::int32_t>(clock.GetSeconds()));
     };
 }
 
@@ -79,5 +87,16 @@ TTimeEntry AlarmTimeEntry(TAlarmClock &clock)
 {
     return [&clock](std::int32_t hour, std::int32_t minute) {
         clock.SetAlarm(static_cast<std::uint32_t>(hour), static_cast<std::uint32_t>(minute));
+        return AlarmInWords(clock);
     };
+}
+
+QString AlarmInWords(const TAlarmClock &clock)
+{
+    std::uint32_t hour = 0;
+    std::uint32_t minute = 0;
+    clock.GetAlarm(hour, minute);
+    // Read back as the signed numbers they were typed as, as the digital alarm clock shows them.
+    return QStringLiteral("Weckzeit ") +
+           vcl::TimeInWords(static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minute));
 }

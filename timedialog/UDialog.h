@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -18,8 +19,9 @@ class TClock;
 class TDialog;
 
 // A caller's apply step: gets the hour and the minute exactly as the conversion gave them (99 and -5
-// included; what they mean is the clock model's business).
-using TTimeEntry = std::function<void(std::int32_t hour, std::int32_t minute)>;
+// included; what they mean is the clock model's business), and returns what they changed in words, which a
+// screen reader is told (empty for nothing).
+using TTimeEntry = std::function<QString(std::int32_t hour, std::int32_t minute)>;
 
 // One use of the time-entry dialog, the same in every window that sets a time from it:
 //  1. a fresh TDialog owned by `owner` (the main window) is kept in `dialog` (the window's FDialog);
@@ -27,7 +29,8 @@ using TTimeEntry = std::function<void(std::int32_t hour, std::int32_t minute)>;
 //  3. it is shown modally; the program's timers keep firing until it closes;
 //  4. unless "Abbruch" closed it, the hour text and then the minute text are converted with vcl::StrToInt,
 //     and only then both go to `apply`; a rejected text throws vcl::EConvertError out of this function, so
-//     `apply` does not run and the calling handler ends with the platform's error report;
+//     `apply` does not run and the calling handler ends with the platform's error report; what `apply`
+//     returns is told to a screen reader on the control of `owner` that had the focus, which takes it back;
 //  5. the dialog is freed and `dialog` cleared on every path, the throwing one included.
 //
 // Usage, from a handler bound with vcl::Bind (the window has `TDialog *FDialog = nullptr;` and its target
@@ -43,10 +46,14 @@ void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString
                    const TTimeEntry &apply);
 
 // The two apply steps the windows share. Each number is passed on as its 32-bit pattern.
-// The clock's hours, then its minutes; each setter notifies the clock's listener. The seconds stay.
+// The clock's hours, then its minutes; each setter notifies the clock's listener. The seconds stay. Tells
+// "Uhrzeit 7 Uhr 30 und 5 Sekunden".
 TTimeEntry ClockTimeEntry(TClock &clock);
-// The alarm time, stored as entered; the clock's listener is not told.
+// The alarm time, stored as entered; the clock's listener is not told. Tells "Weckzeit 7 Uhr 30" (see
+// AlarmInWords).
 TTimeEntry AlarmTimeEntry(TAlarmClock &clock);
+// The alarm time in words, as it was entered: "Weckzeit 7 Uhr 30", "Weckzeit -5 Uhr 30".
+QString AlarmInWords(const TAlarmClock &clock);
 
 // The modal dialog in which the user types an hour and a minute. It checks and converts nothing; it only
 // closes and remembers whether "Abbruch" closed it. Enter and Esc do not close it; "Ok", "Abbruch" and the

@@ -3,6 +3,7 @@
 #include "vcl/Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
 #include <QMetaObject>
 #include <QWidget>
@@ -23,6 +24,27 @@ QAccessibleInterface *WithRole(const QString &className, QObject *object)
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget *>(object), *role);
 }
+
+// Takes a told result away from its control when the focus leaves it.
+class TForgetWhenLeft : public QObject
+{
+public:
+    explicit TForgetWhenLeft(QWidget *control) : QObject(control)
+    {
+        setObjectName(Name());
+        control->installEventFilter(this);
+    }
+
+    static QString Name() { return QStringLiteral("vcl::TForgetWhenLeft"); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            static_cast<QWidget *>(watched)->setAccessibleDescription(QString());
+        return false;
+    }
+};
 } // namespace
 
 void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role)
@@ -30,6 +52,36 @@ void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role)
     if (Roles().isEmpty())
         QAccessible::installFactory(WithRole);
     Roles().insert(QString::fromLatin1(type.className()), role);
+}
+
+TNotice::TNotice(QWidget *window) : QWidget(window)
+{
+    UseAccessibleRole(staticMetaObject, QAccessible::Notification);
+    // No size: it draws nothing and takes no place, and is never focused.
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void TNotice::Show(const QString &text)
+{
+    // A reader speaks a notice as it appears; hidden and shown again, the same text is news again.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+void Tell(QWidget &control, const QString &result)
+{
+    if (!control.findChild<QObject *>(TForgetWhenLeft::Name(), Qt::FindDirectChildrenOnly))
+        new TForgetWhenLeft(&control);
+    control.setAccessibleDescription(result);
+    if (!control.hasFocus())
+        return;
+    QWidget *window = control.window();
+    auto *notice = window->findChild<TNotice *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice)
+        notice = new TNotice(window);
+    notice->Show(result);
 }
 
 } // namespace vcl

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QWidget>
 
 struct QMetaObject;
 
@@ -12,5 +13,23 @@ namespace vcl {
 // anonymous pane Qt makes of a widget it does not know. Its name and description are the widget's accessible
 // ones.
 void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role);
+
+// Tells a screen reader the result of an action, once. It becomes the description of `control`, the control
+// that has the keyboard focus or takes it next, until the focus leaves it: a reader speaks the description
+// with a control that takes the focus, and a result kept after that would be read later as if it were news.
+// Where `control` has the focus already, the result is also shown as a notice of the window, which a reader
+// speaks as it appears (it does not speak a label's or a description's change that Qt 6.4 sends).
+void Tell(QWidget &control, const QString &result);
+
+// The notice of a window through which Tell speaks: a control of no size, seen by screen readers alone.
+class TNotice : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TNotice(QWidget *window);
+
+    void Show(const QString &text);
+};
 
 } // namespace vcl

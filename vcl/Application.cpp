@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Application.h"
 
+#include "vcl/Accessible.h"
 #include "vcl/ErrorReport.h"
 #include "vcl/core/Events.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -158,6 +160,10 @@ void SetUpPlatform()
     UseGermanQtTexts();
     qApp->installEventFilter(new TEnterPressesButtons(qApp));
     SetErrorReport(ShowException);
+    // The layouts' plain frames are panels; Qt would show them to a reader as frames, which a reader takes
+    // for windows of their own, and then drops the focus of every control inside as that of an inactive
+    // window.
+    UseAccessibleRole(QFrame::staticMetaObject, QAccessible::Pane);
     // The layouts were made for two Windows fonts; Liberation's are metric-compatible with their successors.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));

@@ -10,12 +10,16 @@
 #include "dialalarm/UAnalogWecker.h"
 #include "dialclock/UAnalogUhr.h"
 #include "ledalarm/UWecker.h"
+#include "ledclock/UDigitalUhr.h"
 #include "ringtally/UModCounter.h"
 #include "tickclock/UEinfUhr.h"
 #include "timedialog/UDialog.h"
+#include "vcl/Accessible.h"
 #include "vcl/Application.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +81,10 @@ private slots:
     void lampTellsItsState();
     void editsAreNamed();
     void facesTellTheirTime();
+    void windowsAndPanelsHaveTheirRoles();
+    void resultIsToldOnce();
+    void startingKeepsTheFocus();
+    void alarmTimeWithoutMouse();
 };
 
 void TestAccessible::initTestCase()
@@ -158,17 +166,91 @@ void TestAccessible::facesTellTheirTime()
     TNotices changes(clockFace, QAccessible::NameChanged);
 
     TManualTimers::Elapse(2);
-    QCOMPARE(Read(clockFace, QAccessible::Name), u"00:00:02"_s);
+    QCOMPARE(Read(clockFace, QAccessible::Name), u"0 Uhr 0 und 2 Sekunden"_s);
     QCOMPARE(changes.Count(), 2);
     QCOMPARE(QAccessible::queryAccessibleInterface(clockFace)->role(), QAccessible::Graphic);
-    QCOMPARE(Read(alarmFace, QAccessible::Name), u"00:00:02"_s);
-    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 00:00"_s);
+    QCOMPARE(Read(alarmFace, QAccessible::Name), u"0 Uhr 0 und 2 Sekunden"_s);
+    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 0 Uhr 0"_s);
     {
         TDialogAnswer answer(EnterTime(u"7"_s, u"30"_s));
         Click(alarm, "BBWeckzeit");
     }
     TManualTimers::Elapse(1); // the alarm hand follows at the next tick
-    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 07:30"_s);
+    QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 7 Uhr 30"_s);
+}
+
+void TestAccessible::windowsAndPanelsHaveTheirRoles()
+{
+    TManualTimers timers;
+    dialalarm::TFAnalogWecker window;
+    TDialog dialog(&window);
+    const auto role = [](QObject *object) { return QAccessible::queryAccessibleInterface(object)->role(); };
+    QCOMPARE(role(&window), QAccessible::Window);
+    QCOMPARE(role(window.findChild<QFrame *>(u"Panel1"_s)), QAccessible::Pane);
+    QCOMPARE(role(&dialog), QAccessible::Dialog);
+}
+
+void TestAccessible::resultIsToldOnce()
+{
+    ringtally::TForm1 window;
+    QVERIFY(ShowAndWait(window));
+    window.activateWindow();
+    auto *count = Find<QPushButton>(window, "BZaehlen");
+    count->setFocus();
+    QTRY_VERIFY(count->hasFocus());
+
+    Click(window, "BZaehlen");
+    auto *notice = window.findChild<vcl::TNotice *>();
+    QVERIFY(notice);
+    TNotices shown(notice, QAccessible::ObjectShow);
+    Click(window, "BZaehlen");
+    QCOMPARE(shown.Count(), 1);
+    QCOMPARE(Read(notice, QAccessible::Name), u"Zählerstand 2"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+    QCOMPARE(Read(count, QAccessible::Description), u"Zählerstand 2"_s);
+    QCOMPARE(notice->size(), QSize(0, 0)); // seen by readers alone
+    Click(window, "BZaehlen");             // the same words again are news again
+    Click(window, "BZaehlen");
+    QCOMPARE(shown.Count(), 3);
+
+    // Gone with the focus, so that coming back does not read an old result as new.
+    Find<QWidget>(window, "ESetzen")->setFocus();
+    QTRY_COMPARE(Read(count, QAccessible::Description), QString());
+}
+
+void TestAccessible::startingKeepsTheFocus()
+{
+    TManualTimers timers;
+    ledclock::TFDigitalUhr window;
+    QVERIFY(ShowAndWait(window));
+    window.activateWindow();
+    auto *start = Find<QPushButton>(window, "BStart");
+    start->setFocus();
+    QTRY_VERIFY(start->hasFocus());
+
+    Click(window, "BStart");
+    auto *set = Find<QPushButton>(window, "BSetzen");
+    QVERIFY(set->hasFocus());
+    QCOMPARE(Read(set, QAccessible::Description), u"Uhr läuft"_s);
+}
+
+void TestAccessible::alarmTimeWithoutMouse()
+{
+    TManualTimers timers;
+    ledalarm::TFWecker window;
+    QVERIFY(ShowAndWait(window));
+    QWidget *show = Find<QWidget>(window, "BWeckzeit");
+    QCOMPARE(Read(show, QAccessible::Description), u"Weckzeit 0 Uhr 0"_s);
+    {
+        TDialogAnswer answer(EnterTime(u"7"_s, u"30"_s));
+        Click(window, "BWeckerStellen");
+    }
+    QCOMPARE(Read(show, QAccessible::Description), u"Weckzeit 7 Uhr 30"_s);
+    {
+        TDialogAnswer answer(EnterTime(u"-5"_s, u"9"_s));
+        Click(window, "BWeckerStellen");
+    }
+    QCOMPARE(Read(show, QAccessible::Description), u"Weckzeit -5 Uhr 9"_s);
 }
 
 QTEST_MAIN(TestAccessible)

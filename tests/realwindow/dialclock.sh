@@ -38,7 +38,7 @@ expect_hands 180 225
 [ "$(rw_pixels "$RW_WIN" "$(hand 0 50)")" != $BLACK ] || rw_fail "a black hand still points up"
 
 rw_step "a screen reader gets the time the hands show"
-rw_wait 5 rw_a11y_names_match dialclock image '^07:30:[0-5][0-9]$' ||
+rw_wait 5 rw_a11y_names_match dialclock image '^7 Uhr 30 und [0-9]+ Sekunden?$' ||
     rw_fail "the hands show 7:30, a reader gets: $(rw_a11y_names dialclock image)"
 
 rw_step "the face moves on behind the open dialog, and Abbruch changes nothing"

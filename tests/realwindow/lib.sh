@@ -96,14 +96,22 @@ rw_a11y_names() { rw_a11y "$1" | awk -F'\t' -v role="$2" '$1 == role { print $2 
 # rw_a11y_names_match APPLICATION ROLE REGEX: true if a name of an object of that role matches the pattern.
 rw_a11y_names_match() { rw_a11y_names "$1" "$2" | grep -qE "$3"; }
 
-# rw_led_heard APPLICATION DIGITS...: true if a screen reader gets the display's text as one of the readings of
-# its digits (taken around the question, as the clock may tick in between), pairs joined by colons.
+# rw_led_heard APPLICATION DIGITS...: true if a screen reader gets the display's time in words for one of the
+# readings of its digits (taken around the question, as the clock may tick in between): "0729" as "7 Uhr 29",
+# "123405" as "12 Uhr 34 und 5 Sekunden", or with "Weckzeit " before it while the alarm time is held.
 rw_led_heard() {
-    local application=$1 heard digits
+    local application=$1 heard digits words seconds
     shift
     heard=$(rw_a11y_names "$application" label)
     for digits in "$@"; do
-        grep -qxF "$(sed -E 's/(..)(..)(..)?/\1:\2:\3/; s/:$//' <<<"$digits")" <<<"$heard" && return 0
+        [[ $digits =~ ^[0-9]{4}([0-9]{2})?$ ]] || continue
+        words="$((10#${digits:0:2})) Uhr $((10#${digits:2:2}))"
+        if [ ${#digits} -eq 6 ]; then
+            seconds=$((10#${digits:4:2}))
+            words+=" und $seconds Sekunde"
+            ((seconds == 1)) || words+=n
+        fi
+        grep -qxE "(Weckzeit )?$words" <<<"$heard" && return 0
     done
     return 1
 }

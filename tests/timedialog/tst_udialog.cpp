@@ -33,8 +33,10 @@ struct TOwner
     void Run(TDialogAnswer::TAnswer answer, const std::optional<QString> &caption = std::nullopt)
     {
         TDialogAnswer answering(std::move(answer));
-        RunTimeDialog(&window, FDialog, caption,
-                      [this](std::int32_t hour, std::int32_t minute) { applied.emplace(hour, minute); });
+        RunTimeDialog(&window, FDialog, caption, [this](std::int32_t hour, std::int32_t minute) {
+            applied.emplace(hour, minute);
+            return QString();
+        });
         QVERIFY(answering.answered);
     }
 

@@ -15,16 +15,16 @@ ledalarm)
     disarm() { arm; }
     set_alarm() { wl_do press "push button" "Wecker stellen"; }
     set_time() { wl_do press "push button" "Zeit setzen"; }
-    # The display shows hours and minutes.
-    shows() { rw_a11y_has ledalarm label "$1"; }
+    # The display shows hours and minutes, told in words: 07:29 is "7 Uhr 29".
+    shows() { rw_a11y_has ledalarm label "$((10#${1%:*})) Uhr $((10#${1#*:}))"; }
     ;;
 dialalarm)
     arm() { wl_do press "check box" "Wecker an"; }
     disarm() { arm; }
     set_alarm() { wl_do press "push button" Weckzeit; }
     set_time() { wl_do press "push button" Uhrzeit; }
-    # The face is named with the time its hands show, seconds included.
-    shows() { rw_a11y_names_match dialalarm image "^$1:"; }
+    # The face is named with the time its hands show in words, seconds included: 07:30 is "7 Uhr 30 und ...".
+    shows() { rw_a11y_names_match dialalarm image "^$((10#${1%:*})) Uhr $((10#${1#*:})) und "; }
     ;;
 *) rw_fail "no alarm clock: $WL_PROGRAM" ;;
 esac

@@ -12,4 +12,9 @@ namespace vcl {
 // before the digits of a negative number ("07", "-05", "123").
 QString TwoDigits(std::int32_t value);
 
+// A time in the words a screen reader speaks well, "7 Uhr 30" and "7 Uhr 5 und 42 Sekunden": a reader says
+// the colons of "07:30:42" as words. Each number is written as it is, signed ("-5 Uhr 30").
+QString TimeInWords(std::int32_t hours, std::int32_t minutes);
+QString TimeInWords(std::int32_t hours, std::int32_t minutes, std::int32_t seconds);
+
 } // namespace vcl

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Clocks developers
+# SPDX-License-Identifier: MIT
+# orca.sh BIN_DIR XPROBE PROGRAM LOCALES: walks PROGRAM with Orca as a blind user does, row by row of said.tsv:
+# presses the row's keys and waits for Orca to say the row's text, once. "start" starts the program and waits for
+# its window, titled as the row's text; "-" waits for more of what the row before made Orca say; "quiet" checks
+# that Orca says nothing at all for ten seconds.
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+or_start
+found=0
+while IFS=$'\t' read -r program keys text; do
+    [ "$program" = "$OR_PROGRAM" ] || continue
+    found=1
+    rw_step "$keys: \"$text\""
+    [ "$keys" = "-" ] || before=$(or_lines)
+    case $keys in
+        start) or_start_program "$text" ;;
+        -) ;;
+        quiet)
+            or_quiet 2
+            before=$(or_lines)
+            sleep 10
+            [ "$(or_lines)" = "$before" ] || rw_fail "Orca spoke by itself: $(or_said_since "$before" | tr '\n' '|')"
+            continue
+            ;;
+        *)
+            # shellcheck disable=SC2086 # one key a word
+            or_keys $keys
+            ;;
+    esac
+    or_expect "$before" "$text"
+done < <(grep -v '^#' "$(dirname "$0")/said.tsv")
+((found)) || rw_fail "said.tsv has no row for $OR_PROGRAM"
+echo "$OR_PROGRAM: Orca said all it should"
