@@ -4,6 +4,7 @@
 
 #include "vcl/Accessible.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -106,15 +107,25 @@ int TCanvas::DeviceEdge(int x) const
 
 void TCanvas::Changed(const QRect &deviceArea)
 {
-    // In logical pixels, rounded outwards.
+    if (FQuiet)
+        return;
+    // In logical pixels, rounded outwards. Each figure asks for its own rectangle: Qt keeps them as a region,
+    // so far-apart figures are not merged into one box, and the screen gets only what was drawn, one
+    // rectangle of the region at a time.
     const QRect area(QPoint(static_cast<int>(std::floor(deviceArea.left() / FRatio)),
                             static_cast<int>(std::floor(deviceArea.top() / FRatio))),
                      QPoint(static_cast<int>(std::ceil((deviceArea.right() + 1) / FRatio)) - 1,
                             static_cast<int>(std::ceil((deviceArea.bottom() + 1) / FRatio)) - 1));
-    // One growing rectangle rather than a region of many: under a clip of one rectangle the raster engine
-    // copies the picture straight, under a region of several it splits the copy across worker threads.
-    FChanged |= area;
-    FView.update(FChanged);
+    FView.update(area);
+}
+
+void TCanvas::Restart(qreal ratio)
+{
+    FRatio = ratio;
+    FPenColor = clBlack;
+    FPenWidth = 1;
+    FBrushColor = clWhite;
+    FPenPos = {};
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
@@ -127,27 +138,50 @@ TImage::~TImage() = default;
 TCanvas &TImage::Canvas()
 {
     if (!FCanvas) {
-        FRatio = devicePixelRatioF();
-        FPicture = QImage(static_cast<int>(std::ceil(width() * FRatio)),
-                          static_cast<int>(std::ceil(height() * FRatio)), QImage::Format_RGB32);
-        FPicture.fill(clWhite);
+        FSize = size();
+        MakePicture(devicePixelRatioF());
         FCanvas = std::make_unique<TCanvas>(FPicture, *this, FRatio);
-        UpdateOpaque();
         update();
     }
     return *FCanvas;
 }
 
-void TImage::paintEvent(QPaintEvent *)
+void TImage::MakePicture(qreal ratio)
+{
+    FRatio = ratio;
+    FPicture = QImage(static_cast<int>(std::ceil(FSize.width() * FRatio)),
+                      static_cast<int>(std::ceil(FSize.height() * FRatio)), QImage::Format_RGB32);
+    FPicture.fill(clWhite);
+    UpdateOpaque();
+}
+
+void TImage::paintEvent(QPaintEvent *event)
 {
     if (FPicture.isNull())
         return;
-    if (FCanvas)
-        FCanvas->FChanged = QRect();
-    // The painter is clipped to the part asked for, so only that part is copied. The picture's logical size
-    // is its device size over the ratio, so each of its pixels lands on one device pixel.
+    if (const qreal ratio = devicePixelRatioF(); ratio != FRatio && FRedraw) {
+        MakePicture(ratio);
+        FCanvas->Restart(ratio);
+        FCanvas->FQuiet = true;
+        FRedraw();
+        FCanvas->FQuiet = false;
+        // All of the new picture must reach the screen, not only the part this repaint was asked for.
+        if (!(QRegion(rect()) - event->region()).isEmpty())
+            update();
+    }
+    // One rectangle at a time: under a clip of one rectangle the raster engine copies the picture straight,
+    // under a region of several it splits the copy across worker threads. The clip only narrows the part
+    // asked for, which Qt has already mapped to device pixels; at a fractional ratio a rectangle's edges
+    // may map to other device pixels than Qt's own rounding gives, so there the clip reaches a logical pixel
+    // further and leaves the cut to Qt's. The picture's logical size is its device size over the ratio, so
+    // each of its pixels lands on one device pixel.
     QPainter painter(this);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(FPicture.size()) / FRatio), FPicture);
+    const QRectF whole(QPointF(0, 0), QSizeF(FPicture.size()) / FRatio);
+    const int reach = FRatio == std::floor(FRatio) ? 0 : 1;
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part.adjusted(-reach, -reach, reach, reach));
+        painter.drawImage(whole, FPicture);
+    }
 }
 
 void TImage::resizeEvent(QResizeEvent *event)
