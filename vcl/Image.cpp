@@ -12,6 +12,8 @@
 namespace vcl {
 
 namespace {
+constexpr std::size_t MaxAsked = 16;
+
 // Fills the pixels whose centres lie in the ellipse inscribed in the rectangle, one row at a time. Our own
 // scan rather than the painter's, so that the disc is symmetric and touches all four sides: the outline is a
 // disc of the pen's colour with the brush's disc, smaller by the pen's width, on top, wholly inside the
@@ -116,6 +118,15 @@ void TCanvas::Changed(const QRect &deviceArea)
                             static_cast<int>(std::floor(deviceArea.top() / FRatio))),
                      QPoint(static_cast<int>(std::ceil((deviceArea.right() + 1) / FRatio)) - 1,
                             static_cast<int>(std::ceil((deviceArea.bottom() + 1) / FRatio)) - 1));
+    // A figure drawn again where one was drawn since the last repaint (a hand drawn over and drawn anew at
+    // the same angle) lies in a rectangle already asked for: Qt need not merge it into its region again.
+    for (const QRect &asked : FAsked)
+        if (asked.contains(area))
+            return;
+    // A few a tick; more pile up only while no repaint comes (a hidden control), where the count stays
+    // bounded and the search short.
+    if (FAsked.size() < MaxAsked)
+        FAsked.push_back(area);
     FView.update(area);
 }
 
@@ -159,6 +170,8 @@ void TImage::paintEvent(QPaintEvent *event)
 {
     if (FPicture.isNull())
         return;
+    if (FCanvas)
+        FCanvas->FAsked.clear();
     if (const qreal ratio = devicePixelRatioF(); ratio != FRatio && FRedraw) {
         MakePicture(ratio);
         FCanvas->Restart(ratio);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vcl {
 
@@ -59,6 +60,9 @@ private:
     qreal FRatio;
     // While the picture is drawn again inside a repaint, which shows all of it anyway.
     bool FQuiet = false;
+    // The rectangles asked to be repainted since the view last painted; cleared there, so it holds one
+    // tick's figures at most and keeps its storage from tick to tick.
+    std::vector<QRect> FAsked;
     QColor FPenColor = clBlack;
     int FPenWidth = 1;
     QColor FBrushColor = clWhite;
