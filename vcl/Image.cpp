@@ -18,7 +18,7 @@ constexpr std::size_t MaxAsked = 16;
 // scan rather than the painter's, so that the disc is symmetric and touches all four sides: the outline is a
 // disc of the pen's colour with the brush's disc, smaller by the pen's width, on top, wholly inside the
 // rectangle.
-void FillEllipse(QImage &picture, const QRect &bounds, const QColor &color)
+void FillEllipse(QPainter &painter, const QRect &bounds, const QColor &color)
 {
     if (bounds.isEmpty())
         return;
@@ -28,7 +28,6 @@ void FillEllipse(QImage &picture, const QRect &bounds, const QColor &color)
     // Counted outwards from the middle, so that each row is symmetric; the offsets of pixel centres from the
     // middle are multiples of a half, exact in a double, so mirrored rows are alike too.
     const double firstOffset = width % 2 == 0 ? 0.5 : 0.0;
-    QPainter painter(&picture);
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
         const double dy = (y + 0.5 - bounds.top() - radiusY) / radiusY;
         const double half = radiusX * std::sqrt(1.0 - dy * dy);
@@ -57,11 +56,9 @@ void TCanvas::LineTo(int x, int y)
     const bool odd = FPenWidth % 2 != 0;
     const QPoint deviceFrom = DevicePoint(from, width, odd);
     const QPoint deviceTo = DevicePoint(to, width, odd);
-    {
-        QPainter painter(&FPicture);
-        painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter.drawLine(deviceFrom, deviceTo);
-    }
+    QPainter &painter = Painter();
+    painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawLine(deviceFrom, deviceTo);
     FPenPos = to;
     // Only the band the line covers needs to reach the screen: a clock's tick then sends its hands, not
     // the whole face. Half a pen width on every side holds the band, whatever its slope.
@@ -77,9 +74,23 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const QRect device(QPoint(DeviceEdge(outer.left()), DeviceEdge(outer.top())),
                        QPoint(DeviceEdge(outer.right() + 1) - 1, DeviceEdge(outer.bottom() + 1) - 1));
     const int width = DeviceWidth(FPenWidth);
-    FillEllipse(FPicture, device, FPenColor);
-    FillEllipse(FPicture, device.adjusted(width, width, -width, -width), FBrushColor);
+    FillEllipse(Painter(), device, FPenColor);
+    FillEllipse(Painter(), device.adjusted(width, width, -width, -width), FBrushColor);
     Changed(device);
+}
+
+QPainter &TCanvas::Painter()
+{
+    // Opened at the first figure and kept until the picture is shown or read: a tick's hands are drawn
+    // through one painter, not one each (opening one costs some 3,000 instructions).
+    if (!FPainter)
+        FPainter.emplace(&FPicture);
+    return *FPainter;
+}
+
+void TCanvas::Finish()
+{
+    FPainter.reset();
 }
 
 int TCanvas::DeviceWidth(int width) const
@@ -157,8 +168,18 @@ TCanvas &TImage::Canvas()
     return *FCanvas;
 }
 
+const QImage &TImage::Picture() const
+{
+    // Whoever reads or copies the picture gets it with all drawing done, and a copy is never painted on.
+    if (FCanvas)
+        FCanvas->Finish();
+    return FPicture;
+}
+
 void TImage::MakePicture(qreal ratio)
 {
+    if (FCanvas)
+        FCanvas->Finish();
     FRatio = ratio;
     FPicture = QImage(static_cast<int>(std::ceil(FSize.width() * FRatio)),
                       static_cast<int>(std::ceil(FSize.height() * FRatio)), QImage::Format_RGB32);
@@ -170,13 +191,16 @@ void TImage::paintEvent(QPaintEvent *event)
 {
     if (FPicture.isNull())
         return;
-    if (FCanvas)
+    if (FCanvas) {
+        FCanvas->Finish();
         FCanvas->FAsked.clear();
+    }
     if (const qreal ratio = devicePixelRatioF(); ratio != FRatio && FRedraw) {
         MakePicture(ratio);
         FCanvas->Restart(ratio);
         FCanvas->FQuiet = true;
         FRedraw();
+        FCanvas->Finish();
         FCanvas->FQuiet = false;
         // All of the new picture must reach the screen, not only the part this repaint was asked for.
         if (!(QRegion(rect()) - event->region()).isEmpty())

@@ -6,12 +6,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vcl {
@@ -54,8 +56,12 @@ private:
     void Changed(const QRect &deviceArea);
     // A fresh canvas at another ratio, for a picture made again: the default pen and brush.
     void Restart(qreal ratio);
+    QPainter &Painter();
+    // Ends the painter, so that the picture can be shown, copied or replaced.
+    void Finish();
 
     QImage &FPicture;
+    std::optional<QPainter> FPainter;
     QWidget &FView;
     qreal FRatio;
     // While the picture is drawn again inside a repaint, which shows all of it anyway.
@@ -91,7 +97,7 @@ public:
     TCanvas &Canvas();
     // Null until the canvas is first used. In device pixels: Ratio() times the control's size at first use,
     // rounded up.
-    const QImage &Picture() const { return FPicture; }
+    const QImage &Picture() const;
     // Device pixels per logical pixel of the picture: the ratio at first use, or at the last drawing again;
     // 1 before.
     qreal Ratio() const { return FRatio; }
