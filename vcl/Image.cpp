@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vcl {
@@ -131,9 +132,8 @@ void TCanvas::Changed(const QRect &deviceArea)
                             static_cast<int>(std::ceil((deviceArea.bottom() + 1) / FRatio)) - 1));
     // A figure drawn again where one was drawn since the last repaint (a hand drawn over and drawn anew at
     // the same angle) lies in a rectangle already asked for: Qt need not merge it into its region again.
-    for (const QRect &asked : FAsked)
-        if (asked.contains(area))
-            return;
+    if (std::any_of(FAsked.cbegin(), FAsked.cend(), [&](const QRect &asked) { return asked.contains(area); }))
+        return;
     // A few a tick; more pile up only while no repaint comes (a hidden control), where the count stays
     // bounded and the search short.
     if (FAsked.size() < MaxAsked)

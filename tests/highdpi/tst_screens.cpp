@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -51,10 +52,11 @@ struct THosted
 
 QScreen *ScreenOfRatio(qreal ratio)
 {
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen->devicePixelRatio() == ratio)
-            return screen;
-    return nullptr;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto found = std::find_if(screens.cbegin(), screens.cend(), [ratio](const QScreen *screen) {
+        return screen->devicePixelRatio() == ratio;
+    });
+    return found == screens.cend() ? nullptr : *found;
 }
 
 // What the picture control shows, in device pixels.
