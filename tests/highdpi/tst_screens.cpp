@@ -30,14 +30,18 @@ constexpr int Patience = 20000; // ms: a repaint on a loaded machine
 template <typename Window>
 struct THosted
 {
-    explicit THosted(QScreen *screen)
+    explicit THosted(QScreen *screen) : form(std::make_unique<Window>(&OnScreen(host, screen)))
+    {
+        ShowAndWait(host);
+    }
+    // The host with its native window made on the screen, before the program's window is made in it.
+    static QWidget &OnScreen(QWidget &host, QScreen *screen)
     {
         host.setScreen(screen);
         host.move(screen->geometry().topLeft() + QPoint(50, 50));
         host.resize(400, 400);
-        host.winId(); // makes its native window, on that screen
-        form = std::make_unique<Window>(&host);
-        ShowAndWait(host);
+        host.winId();
+        return host;
     }
     void MoveTo(QScreen *screen)
     {
