@@ -88,6 +88,13 @@ void TAnalog::DrawOver(const QColor &faceColor, std::initializer_list<TDrawnHand
     }
 }
 
+void TAnalog::DrawAgain(const QColor &faceColor, std::initializer_list<TDrawnHand> hands)
+{
+    DrawFace(faceColor);
+    for (const TDrawnHand &drawn : hands)
+        DrawHand(drawn.hand, drawn.angle);
+}
+
 double TAnalog::SecondAngle(const TClock &clock) const
 {
     return OneTurnLess(static_cast<long double>(clock.GetSeconds()) * PiBy30 + ThreePiBy2);

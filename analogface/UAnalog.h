@@ -65,6 +65,10 @@ public:
     // Hands drawn again, in this order, each with its own width and length and at its stored angle, in the
     // face colour: over every hand on the picture, this leaves the bare dial. Leaves the pen in that colour.
     void DrawOver(const QColor &faceColor, std::initializer_list<TDrawnHand> hands);
+    // The dial in the face colour, then the hands, in this order, each with its own pen at its stored angle:
+    // the picture as the window's drawing left it, for a picture made again at another device pixel ratio
+    // (see vcl::TImage::SetRedraw). The hands lie where the window's next overdraw looks for them.
+    void DrawAgain(const QColor &faceColor, std::initializer_list<TDrawnHand> hands);
 
     double SecondAngle(const TClock &clock) const;
     double MinuteAngle(const TClock &clock) const;

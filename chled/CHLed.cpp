@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <array>
@@ -78,8 +79,13 @@ void TCHLed::setValue(const QString &value)
 {
     if (value == FValue)
         return;
+    const QString before = displayedText();
     FValue = value;
-    repaint();
+    const QRegion changed = ChangedCells(before, displayedText());
+    if (changed.isEmpty())
+        repaint();
+    else
+        repaint(changed);
     AnnounceShownText();
 }
 
@@ -208,24 +214,64 @@ void TCHLed::SettingsChanged()
     AnnounceShownText(); // the mask and the placeholder are part of what the cells show
 }
 
-void TCHLed::paintEvent(QPaintEvent *)
+template <typename Visit>
+void TCHLed::ForEachCell(const QString &shown, Visit visit) const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), FColor);
-    const QString shown = displayedText();
     int left = 0;
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (!IsDigitCell(FLedMask.at(i))) {
-            DrawColon(painter, left);
-            left += FSeperatorWidth;
-        } else if (IsDigit(shown[i])) {
-            painter.drawImage(left, 0, DigitCell(shown[i].unicode() - u'0'));
+        visit(i, left);
+        if (IsDigitCell(FLedMask.at(i)) && IsDigit(shown[i])) {
             const bool digitFollows =
                 i + 1 < shown.size() && IsDigitCell(FLedMask.at(i + 1)) && IsDigit(shown[i + 1]);
             left += FLedWidth + (digitFollows ? FLedPitch : 0);
         } else {
             left += FSeperatorWidth;
         }
+    }
+}
+
+QRegion TCHLed::ChangedCells(const QString &before, const QString &after)
+{
+    // Only digits changing into digits keep every cell in its place; anything else repaints the whole
+    // display. A cell's picture may reach a fraction of a pixel past its logical size at a fractional ratio.
+    QRegion changed;
+    if (before.size() != after.size())
+        return changed;
+    const QImage &cell = DigitCell(0);
+    const QSize size(static_cast<int>(std::ceil(cell.width() / cell.devicePixelRatio())),
+                     static_cast<int>(std::ceil(cell.height() / cell.devicePixelRatio())));
+    bool moved = false;
+    ForEachCell(after, [&](qsizetype i, int left) {
+        if (IsDigit(before[i]) != IsDigit(after[i]))
+            moved = true;
+        else if (before[i] != after[i])
+            changed += QRect(QPoint(left, 0), size);
+    });
+    return moved ? QRegion() : changed;
+}
+
+void TCHLed::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QString shown = displayedText();
+    // One rectangle at a time, as the image control copies its picture: under a clip of several rectangles
+    // the raster engine hands large copies to worker threads. At a fractional ratio the clip reaches a pixel
+    // further, leaving the cut to Qt's own mapping of the region to device pixels.
+    const qreal ratio = devicePixelRatioF();
+    const int reach = ratio == std::floor(ratio) ? 0 : 1;
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part.adjusted(-reach, -reach, reach, reach));
+        painter.fillRect(part.adjusted(-reach, -reach, reach, reach), FColor);
+        ForEachCell(shown, [&](qsizetype i, int left) {
+            if (!IsDigitCell(FLedMask.at(i))) {
+                DrawColon(painter, left);
+            } else if (IsDigit(shown[i])) {
+                const QImage &cell = DigitCell(shown[i].unicode() - u'0');
+                if (part.intersects(
+                        QRect(QPoint(left, 0), cell.deviceIndependentSize().toSize() + QSize(1, 1))))
+                    painter.drawImage(left, 0, cell);
+            }
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -26,8 +27,9 @@ class QPainter;
 // A screen reader gets the shown text (displayedText) as the display's name, and is told when, and only when,
 // it changes.
 //
-// Every repaint paints the whole display, the background colour first, directly into the widget, at the
-// screen's resolution: on a screen of device pixel ratio 2 a bar's slanted end steps one device pixel at a
+// A repaint paints what it is asked for, the background colour first, directly into the widget, at the
+// screen's resolution; a new text repaints only the digit cells whose digit changed, where the cells keep
+// their places: on a screen of device pixel ratio 2 a bar's slanted end steps one device pixel at a
 // time, as it steps one pixel at ratio 1. The settings keep the display's own setting names, "Seperator"
 // spelling included.
 class TCHLed : public QWidget
@@ -102,6 +104,10 @@ private:
         int segmentPitch;
     };
 
+    // Each cell of the shown text from the left: visit(index, left) for every cell, in mask order.
+    template <typename Visit>
+    void ForEachCell(const QString &shown, Visit visit) const;
+    QRegion ChangedCells(const QString &before, const QString &after);
     void SettingsChanged();
     void AnnounceShownText();
     const QImage &DigitCell(int digit);

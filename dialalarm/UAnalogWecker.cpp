@@ -37,6 +37,12 @@ void TFAnalogWecker::FormCreate()
     FAnalog->DrawFace(vcl::clSilver);
     // The angles are stored before the listener is bound, so the first Redraw finds the hands it draws over.
     DrawHands();
+    FAnalog->SetRedraw([this] {
+        FAnalog->DrawAgain(vcl::clSilver, {{AlarmHand, FAlarmAngle},
+                                           {SecondHand, FSecondAngle},
+                                           {MinuteHand, FMinuteAngle},
+                                           {HourHand, FHourAngle}});
+    });
     FClock->FOnChange = [this] { Redraw(); };
     FClock->Start();
 }

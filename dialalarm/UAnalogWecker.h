@@ -44,7 +44,8 @@ private:
     TAnalog *FAnalog = nullptr; // owned by the window, as its child
     std::unique_ptr<TAlarmClock> FClock;
     TDialog *FDialog = nullptr; // only while a set button's handler runs
-    // The angles at which the hands on the picture were drawn: written by DrawHands, read by Redraw.
+    // The angles at which the hands on the picture were drawn: written by DrawHands, read by Redraw and by
+    // the face when it draws its picture again at another device pixel ratio.
     double FSecondAngle = 0;
     double FMinuteAngle = 0;
     double FHourAngle = 0;

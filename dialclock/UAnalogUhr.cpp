@@ -42,6 +42,10 @@ void TFAnalogUhr::FormCreate()
     FAnalog->DrawFace(vcl::clSilver);
     // The angles are stored before the listener is bound, so the first Redraw finds the hands it draws over.
     DrawHands();
+    FAnalog->SetRedraw([this] {
+        FAnalog->DrawAgain(vcl::clSilver,
+                           {{SecondHand, FSecondAngle}, {MinuteHand, FMinuteAngle}, {HourHand, FHourAngle}});
+    });
     FClock->FOnChange = [this] { Redraw(); };
     FClock->Start();
 }

@@ -19,7 +19,8 @@ class TFAnalogUhr;
 // The analog clock window: a silver dial with a red seconds hand and black minutes and hours hands that
 // follow the clock at every tick and every setting, and "Zeit", which sets hours and minutes through the
 // time-entry dialog. The hands are moved by overdraw: the old ones are drawn again in silver at their stored
-// angles, then the new ones are drawn; the dial is drawn once, at creation.
+// angles, then the new ones are drawn; the dial is drawn once, at creation, and again only with the hands
+// where the picture is made again for another device pixel ratio.
 class TFAnalogUhr : public QWidget
 {
     Q_OBJECT
@@ -41,7 +42,8 @@ private:
     std::unique_ptr<TInfoClock> FClock;
     TAnalog *FAnalog = nullptr; // owned by the window, as its child
     TDialog *FDialog = nullptr; // only while BZeitClick runs
-    // The angles at which the hands on the picture were drawn: written by DrawHands, read by Redraw.
+    // The angles at which the hands on the picture were drawn: written by DrawHands, read by Redraw and by
+    // the face when it draws its picture again at another device pixel ratio.
     double FSecondAngle = 0;
     double FMinuteAngle = 0;
     double FHourAngle = 0;

@@ -15,10 +15,15 @@ TKreis::TKreis(vcl::TImage *image)
 
 void TKreis::Draw()
 {
-    vcl::TCanvas &canvas = FImage->Canvas();
+    DrawAt(FImage, FX, FY);
+}
+
+void TKreis::DrawAt(vcl::TImage *image, std::int32_t x, std::int32_t y)
+{
+    vcl::TCanvas &canvas = image->Canvas();
     canvas.setPenColor(vcl::clBlue);
     canvas.setBrushColor(vcl::clBlue);
-    canvas.Ellipse(FX, FY, FX + 50, FY + 50);
+    canvas.Ellipse(x, y, x + 50, y + 50);
 }
 
 } // namespace shapedraw

@@ -24,6 +24,11 @@ public:
 
     // A blue disc with a blue outline, which stays in the picture after the shape is gone.
     void Draw();
+    // The same circle with its bounding square's top-left corner at (x, y): how a window draws again the
+    // circles of shapes long gone, from their places.
+    static void DrawAt(vcl::TImage *image, std::int32_t x, std::int32_t y);
+    std::int32_t X() const { return FX; }
+    std::int32_t Y() const { return FY; }
 
 private:
     vcl::TImage *FImage;

@@ -7,6 +7,7 @@
 #include "shapedraw/UKreis.h"
 #include "vcl/Accessible.h"
 #include "vcl/Controls.h"
+#include "vcl/Image.h"
 #include "vcl/core/Events.h"
 
 namespace shapedraw {
@@ -27,6 +28,7 @@ void TForm1::BKreisClick()
 {
     FShape = std::make_unique<TKreis>(FUi->Image);
     FShape->Draw();
+    Keep(*FShape);
     FShape.reset();
 }
 
@@ -34,7 +36,29 @@ void TForm1::BEllipseClick()
 {
     FShape = std::make_unique<TEllipse>(FUi->Image);
     FShape->Draw();
+    Keep(*FShape);
     FShape.reset();
+}
+
+void TForm1::Keep(const TKreis &shape)
+{
+    const QSize size = FUi->Image->PictureSize();
+    if (FPlaces.empty()) {
+        FPlaces.resize(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()));
+        FUi->Image->SetRedraw([this] { DrawAgain(); });
+    }
+    if (shape.X() >= 0 && shape.Y() >= 0 && shape.X() < size.width() && shape.Y() < size.height())
+        FPlaces[static_cast<std::size_t>(shape.Y()) * static_cast<std::size_t>(size.width()) +
+                static_cast<std::size_t>(shape.X())] = true;
+}
+
+void TForm1::DrawAgain()
+{
+    const int width = FUi->Image->PictureSize().width();
+    for (std::size_t i = 0; i < FPlaces.size(); ++i)
+        if (FPlaces[i])
+            TKreis::DrawAt(FUi->Image, static_cast<std::int32_t>(i % static_cast<std::size_t>(width)),
+                           static_cast<std::int32_t>(i / static_cast<std::size_t>(width)));
 }
 
 } // namespace shapedraw

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace shapedraw {
 
@@ -27,11 +28,19 @@ public:
 private:
     void BKreisClick();
     void BEllipseClick();
+    void Keep(const TKreis &shape);
+    void DrawAgain();
 
     // The generated form: the controls of the stored layout, made by the constructor; their parent, this
     // window, frees them.
     std::unique_ptr<Ui::TForm1> FUi;
     std::unique_ptr<TKreis> FShape;
+    // Where circles lie, to draw them again when the picture is made again at another device pixel ratio:
+    // one bit per place of the picture, row by row, made with the picture. Every circle is the same blue
+    // disc, so the picture is the union of the discs at the places marked, whatever the order or number of
+    // clicks; a place outside the picture draws nothing in it. The record is thus bounded by the picture's
+    // size (281 x 169 bits, under 6 KB as designed) and does not grow with the clicks.
+    std::vector<bool> FPlaces;
 };
 
 } // namespace shapedraw

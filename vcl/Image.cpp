@@ -4,18 +4,22 @@
 
 #include "vcl/Accessible.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vcl {
 
 namespace {
+constexpr std::size_t MaxAsked = 16;
+
 // Fills the pixels whose centres lie in the ellipse inscribed in the rectangle, one row at a time. Our own
 // scan rather than the painter's, so that the disc is symmetric and touches all four sides: the outline is a
 // disc of the pen's colour with the brush's disc, smaller by the pen's width, on top, wholly inside the
 // rectangle.
-void FillEllipse(QImage &picture, const QRect &bounds, const QColor &color)
+void FillEllipse(QPainter &painter, const QRect &bounds, const QColor &color)
 {
     if (bounds.isEmpty())
         return;
@@ -25,7 +29,6 @@ void FillEllipse(QImage &picture, const QRect &bounds, const QColor &color)
     // Counted outwards from the middle, so that each row is symmetric; the offsets of pixel centres from the
     // middle are multiples of a half, exact in a double, so mirrored rows are alike too.
     const double firstOffset = width % 2 == 0 ? 0.5 : 0.0;
-    QPainter painter(&picture);
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
         const double dy = (y + 0.5 - bounds.top() - radiusY) / radiusY;
         const double half = radiusX * std::sqrt(1.0 - dy * dy);
@@ -54,11 +57,9 @@ void TCanvas::LineTo(int x, int y)
     const bool odd = FPenWidth % 2 != 0;
     const QPoint deviceFrom = DevicePoint(from, width, odd);
     const QPoint deviceTo = DevicePoint(to, width, odd);
-    {
-        QPainter painter(&FPicture);
-        painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter.drawLine(deviceFrom, deviceTo);
-    }
+    QPainter &painter = Painter();
+    painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawLine(deviceFrom, deviceTo);
     FPenPos = to;
     // Only the band the line covers needs to reach the screen: a clock's tick then sends its hands, not
     // the whole face. Half a pen width on every side holds the band, whatever its slope.
@@ -74,9 +75,23 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const QRect device(QPoint(DeviceEdge(outer.left()), DeviceEdge(outer.top())),
                        QPoint(DeviceEdge(outer.right() + 1) - 1, DeviceEdge(outer.bottom() + 1) - 1));
     const int width = DeviceWidth(FPenWidth);
-    FillEllipse(FPicture, device, FPenColor);
-    FillEllipse(FPicture, device.adjusted(width, width, -width, -width), FBrushColor);
+    FillEllipse(Painter(), device, FPenColor);
+    FillEllipse(Painter(), device.adjusted(width, width, -width, -width), FBrushColor);
     Changed(device);
+}
+
+QPainter &TCanvas::Painter()
+{
+    // Opened at the first figure and kept until the picture is shown or read: a tick's hands are drawn
+    // through one painter, not one each (opening one costs some 3,000 instructions).
+    if (!FPainter)
+        FPainter.emplace(&FPicture);
+    return *FPainter;
+}
+
+void TCanvas::Finish()
+{
+    FPainter.reset();
 }
 
 int TCanvas::DeviceWidth(int width) const
@@ -106,15 +121,33 @@ int TCanvas::DeviceEdge(int x) const
 
 void TCanvas::Changed(const QRect &deviceArea)
 {
-    // In logical pixels, rounded outwards.
+    if (FQuiet)
+        return;
+    // In logical pixels, rounded outwards. Each figure asks for its own rectangle: Qt keeps them as a region,
+    // so far-apart figures are not merged into one box, and the screen gets only what was drawn, one
+    // rectangle of the region at a time.
     const QRect area(QPoint(static_cast<int>(std::floor(deviceArea.left() / FRatio)),
                             static_cast<int>(std::floor(deviceArea.top() / FRatio))),
                      QPoint(static_cast<int>(std::ceil((deviceArea.right() + 1) / FRatio)) - 1,
                             static_cast<int>(std::ceil((deviceArea.bottom() + 1) / FRatio)) - 1));
-    // One growing rectangle rather than a region of many: under a clip of one rectangle the raster engine
-    // copies the picture straight, under a region of several it splits the copy across worker threads.
-    FChanged |= area;
-    FView.update(FChanged);
+    // A figure drawn again where one was drawn since the last repaint (a hand drawn over and drawn anew at
+    // the same angle) lies in a rectangle already asked for: Qt need not merge it into its region again.
+    if (std::any_of(FAsked.cbegin(), FAsked.cend(), [&](const QRect &asked) { return asked.contains(area); }))
+        return;
+    // A few a tick; more pile up only while no repaint comes (a hidden control), where the count stays
+    // bounded and the search short.
+    if (FAsked.size() < MaxAsked)
+        FAsked.push_back(area);
+    FView.update(area);
+}
+
+void TCanvas::Restart(qreal ratio)
+{
+    FRatio = ratio;
+    FPenColor = clBlack;
+    FPenWidth = 1;
+    FBrushColor = clWhite;
+    FPenPos = {};
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
@@ -127,27 +160,65 @@ TImage::~TImage() = default;
 TCanvas &TImage::Canvas()
 {
     if (!FCanvas) {
-        FRatio = devicePixelRatioF();
-        FPicture = QImage(static_cast<int>(std::ceil(width() * FRatio)),
-                          static_cast<int>(std::ceil(height() * FRatio)), QImage::Format_RGB32);
-        FPicture.fill(clWhite);
+        FSize = size();
+        MakePicture(devicePixelRatioF());
         FCanvas = std::make_unique<TCanvas>(FPicture, *this, FRatio);
-        UpdateOpaque();
         update();
     }
     return *FCanvas;
 }
 
-void TImage::paintEvent(QPaintEvent *)
+const QImage &TImage::Picture() const
+{
+    // Whoever reads or copies the picture gets it with all drawing done, and a copy is never painted on.
+    if (FCanvas)
+        FCanvas->Finish();
+    return FPicture;
+}
+
+void TImage::MakePicture(qreal ratio)
+{
+    if (FCanvas)
+        FCanvas->Finish();
+    FRatio = ratio;
+    FPicture = QImage(static_cast<int>(std::ceil(FSize.width() * FRatio)),
+                      static_cast<int>(std::ceil(FSize.height() * FRatio)), QImage::Format_RGB32);
+    FPicture.fill(clWhite);
+    UpdateOpaque();
+}
+
+void TImage::paintEvent(QPaintEvent *event)
 {
     if (FPicture.isNull())
         return;
-    if (FCanvas)
-        FCanvas->FChanged = QRect();
-    // The painter is clipped to the part asked for, so only that part is copied. The picture's logical size
-    // is its device size over the ratio, so each of its pixels lands on one device pixel.
+    if (FCanvas) {
+        FCanvas->Finish();
+        FCanvas->FAsked.clear();
+    }
+    if (const qreal ratio = devicePixelRatioF(); ratio != FRatio && FRedraw) {
+        MakePicture(ratio);
+        FCanvas->Restart(ratio);
+        FCanvas->FQuiet = true;
+        FRedraw();
+        FCanvas->Finish();
+        FCanvas->FQuiet = false;
+        // All of the new picture must reach the screen, not only the part this repaint was asked for.
+        if (!(QRegion(rect()) - event->region()).isEmpty())
+            update();
+    }
+    // One rectangle at a time: under a clip of one rectangle the raster engine copies the picture straight,
+    // under a region of several it splits the copy across worker threads. The clip only narrows the part
+    // asked for, which Qt has already mapped to device pixels; at a fractional ratio a rectangle's edges
+    // may map to other device pixels than Qt's own rounding gives, so there the clip reaches a logical pixel
+    // further and leaves the cut to Qt's. The picture's logical size is its device size over the ratio, so
+    // each of its pixels lands on one device pixel.
     QPainter painter(this);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(FPicture.size()) / FRatio), FPicture);
+    const QRectF whole(QPointF(0, 0), QSizeF(FPicture.size()) / FRatio);
+    const int reach = FRatio == std::floor(FRatio) ? 0 : 1;
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part.adjusted(-reach, -reach, reach, reach));
+        painter.drawImage(whole, FPicture);
+    }
 }
 
 void TImage::resizeEvent(QResizeEvent *event)

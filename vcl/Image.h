@@ -6,11 +6,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace vcl {
 
@@ -50,12 +54,21 @@ private:
     QPoint DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const;
     int DeviceEdge(int x) const;
     void Changed(const QRect &deviceArea);
+    // A fresh canvas at another ratio, for a picture made again: the default pen and brush.
+    void Restart(qreal ratio);
+    QPainter &Painter();
+    // Ends the painter, so that the picture can be shown, copied or replaced.
+    void Finish();
 
     QImage &FPicture;
+    std::optional<QPainter> FPainter;
     QWidget &FView;
     qreal FRatio;
-    // What was drawn since the view last painted, as one rectangle: see Changed.
-    QRect FChanged;
+    // While the picture is drawn again inside a repaint, which shows all of it anyway.
+    bool FQuiet = false;
+    // The rectangles asked to be repainted since the view last painted; cleared there, so it holds one
+    // tick's figures at most and keeps its storage from tick to tick.
+    std::vector<QRect> FAsked;
     QColor FPenColor = clBlack;
     int FPenWidth = 1;
     QColor FBrushColor = clWhite;
@@ -65,8 +78,14 @@ private:
 // An image control: no picture at first, so the parent's background shows through; the first use of the
 // canvas gives it a white picture of the control's size at that moment, in device pixels of the screen's
 // ratio at that moment. The picture is kept and shown at the top-left corner, one picture pixel on one device
-// pixel, on every repaint; drawing asks for a repaint, which comes when the event loop is next idle, so a
-// handler's whole drawing appears at once.
+// pixel, on every repaint; drawing asks for a repaint of what each figure covers, which comes when the event
+// loop is next idle, so a handler's whole drawing appears at once and only what it drew reaches the screen.
+//
+// A picture is never cleared, so at another ratio it cannot be redrawn from itself: the owner that keeps what
+// it drew gives SetRedraw a routine that draws it all again. When the control is then shown at a ratio other
+// than the picture's (moved to another screen, or first shown on one), the picture is made again, white, at
+// the new ratio, with a fresh canvas, and that routine draws into it before it is shown. Without one, the
+// picture keeps its ratio and the platform scales it.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -78,10 +97,13 @@ public:
     TCanvas &Canvas();
     // Null until the canvas is first used. In device pixels: Ratio() times the control's size at first use,
     // rounded up.
-    const QImage &Picture() const { return FPicture; }
-    // Device pixels per logical pixel of the picture, fixed at first use (a picture that is never cleared
-    // cannot be drawn again at another resolution); 1 before.
+    const QImage &Picture() const;
+    // Device pixels per logical pixel of the picture: the ratio at first use, or at the last drawing again;
+    // 1 before.
     qreal Ratio() const { return FRatio; }
+    // The picture's size in logical pixels: the control's size at first use. Empty before.
+    QSize PictureSize() const { return FSize; }
+    void SetRedraw(std::function<void()> redraw) { FRedraw = std::move(redraw); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -89,10 +111,13 @@ protected:
 
 private:
     void UpdateOpaque();
+    void MakePicture(qreal ratio);
 
     QImage FPicture;
     qreal FRatio = 1;
+    QSize FSize;
     std::unique_ptr<TCanvas> FCanvas;
+    std::function<void()> FRedraw;
 };
 
 } // namespace vcl

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,16 +30,19 @@ struct TDisplay
     TCHLed led;
 };
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and keeps the part the last one asked for.
 struct TPaintCounter : QObject
 {
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++count;
+            region = static_cast<QPaintEvent *>(event)->region();
+        }
         return false;
     }
     int count = 0;
+    QRegion region;
 };
 
 // Whether every pixel of the rectangle has the colour; names the first that does not.
@@ -68,6 +73,8 @@ private slots:
     void cellsFromTheLeftEdge();
     void minusSignCell();
     void repaintsOnlyOnNewText();
+    void repaintsOnlyChangedDigits_data();
+    void repaintsOnlyChangedDigits();
 };
 
 void TestCHLed::fillsCells_data()
@@ -235,6 +242,38 @@ void TestCHLed::repaintsOnlyOnNewText()
     QCoreApplication::processEvents();
     QCOMPARE(paints.count, 1);
     QCOMPARE(display.led.value(), u"000001"_s);
+}
+
+void TestCHLed::repaintsOnlyChangedDigits_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QRegion>("repainted");
+
+    // Cells of "xx|xx|xx": digits at 0, 23, 53, 76, 106 and 129, each 20 x 30; colons at 43 and 96.
+    const QRect whole(0, 0, 149, 30);
+    QTest::newRow("a tick: the last digit") << u"123458"_s << u"123459"_s << QRegion(129, 0, 20, 30);
+    QTest::newRow("two digits apart, not merged")
+        << u"095959"_s << u"195950"_s << (QRegion(0, 0, 20, 30) + QRegion(129, 0, 20, 30));
+    QTest::newRow("a minus sign moves the cells: all") << u"123459"_s << u"-23459"_s << QRegion(whole);
+    QTest::newRow("the same digits from a new text: all") << u"000001"_s << u"0000010"_s << QRegion(whole);
+}
+
+void TestCHLed::repaintsOnlyChangedDigits()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QRegion, repainted);
+    TDisplay display(u"xx|xx|xx"_s, before);
+    display.led.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display.led));
+    QCoreApplication::processEvents();
+    TPaintCounter paints;
+    display.led.installEventFilter(&paints);
+
+    display.led.setValue(after);
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(paints.region, repainted);
 }
 
 QTEST_MAIN(TestCHLed)

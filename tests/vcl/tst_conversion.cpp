@@ -3,6 +3,7 @@
 #include "vcl/Application.h"
 #include "vcl/core/Conversion.h"
 #include "vcl/core/Errors.h"
+#include "vcl/core/Format.h"
 
 #include <QTest>
 
@@ -22,6 +23,8 @@ private slots:
     void rejectsVeryLongText();
     void applicationTitle_data();
     void applicationTitle();
+    void twoDigits_data();
+    void twoDigits();
 };
 
 void TestConversion::accepts_data()
@@ -123,6 +126,30 @@ void TestConversion::applicationTitle()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(vcl::TitleFromPath(path), title);
+}
+
+void TestConversion::twoDigits_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0 padded") << 0 << u"00"_s;
+    QTest::newRow("7 padded") << 7 << u"07"_s;
+    QTest::newRow("59 as is") << 59 << u"59"_s;
+    QTest::newRow("three digits") << 123 << u"123"_s;
+    QTest::newRow("negative padded") << -5 << u"-05"_s;
+    QTest::newRow("negative two digits") << -42 << u"-42"_s;
+    QTest::newRow("largest") << 2147483647 << u"2147483647"_s;
+    QTest::newRow("smallest") << (-2147483647 - 1) << u"-2147483648"_s;
+}
+
+void TestConversion::twoDigits()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QCOMPARE(vcl::TwoDigits(value), text);
+    // The printf format that the rule names, as the reference.
+    QCOMPARE(vcl::TwoDigits(value), QString::asprintf("%2.2d", value));
 }
 
 QTEST_APPLESS_MAIN(TestConversion)

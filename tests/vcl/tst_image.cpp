@@ -4,6 +4,8 @@
 #include "vcl/Application.h"
 #include "vcl/Image.h"
 
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 namespace {
@@ -50,6 +52,7 @@ private slots:
     void lineDrawnAgainInBackgroundLeavesNoTrace();
     void drawingOutsideIsCutOff();
     void repaintShowsThePicture();
+    void repaintAsksForEachFigureApart();
 };
 
 void TestImage::showsBackgroundUntilFirstUse()
@@ -226,6 +229,39 @@ void TestImage::repaintShowsThePicture()
     canvas.MoveTo(5, 5);
     canvas.LineTo(100, 70);
     QTRY_COMPARE(shown.image.grab().toImage().convertToFormat(QImage::Format_RGB32), shown.image.Picture());
+}
+
+void TestImage::repaintAsksForEachFigureApart()
+{
+    // Two short lines in opposite corners: the repaint covers each, and not the picture between them.
+    TShownImage shown;
+    QRegion asked;
+    struct TRegionLog : QObject
+    {
+        explicit TRegionLog(QRegion &into) : region(into) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+        QRegion &region;
+    } log(asked);
+    shown.image.installEventFilter(&log);
+    vcl::TCanvas &canvas = shown.image.Canvas(); // the first use shows the whole new picture
+    QTRY_COMPARE(asked, QRegion(shown.image.rect()));
+    asked = QRegion();
+
+    canvas.setPenColor(vcl::clRed);
+    canvas.MoveTo(5, 5);
+    canvas.LineTo(15, 5);
+    canvas.MoveTo(100, 70);
+    canvas.LineTo(110, 70);
+    QTRY_VERIFY(!asked.isEmpty());
+    QVERIFY(asked.contains(QRect(5, 5, 10, 1)));
+    QVERIFY(asked.contains(QRect(100, 70, 10, 1)));
+    QVERIFY(!asked.contains(QPoint(50, 40)));
+    QCOMPARE(asked.rectCount(), 2);
 }
 
 QTEST_MAIN(TestImage)

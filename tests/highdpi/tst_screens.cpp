@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
+// SPDX-License-Identifier: MIT
+// Run on two offscreen screens of device pixel ratio 1 and 2 (set by CTest): a picture moved to a screen of
+// the other ratio, or first shown on one, is drawn again there and equals, pixel for pixel, the same scene
+// drawn directly on that screen, also after more drawing.
+#include "Seams.h"
+#include "Windows.h"
+#include "dialalarm/UAnalogWecker.h"
+#include "dialclock/UAnalogUhr.h"
+#include "shapedraw/UZeichnen.h"
+#include "vcl/Application.h"
+#include "vcl/Image.h"
+#include "vcl/core/Random.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+namespace {
+constexpr int Patience = 20000; // ms: a repaint on a loaded machine
+
+// A window of the program with its native window on the screen, so that what it draws at creation is drawn
+// at that screen's ratio: the program's window inside a host made on the screen.
+template <typename Window>
+struct THosted
+{
+    explicit THosted(QScreen *screen) : form(std::make_unique<Window>(&OnScreen(host, screen)))
+    {
+        ShowAndWait(host);
+    }
+    // The host with its native window made on the screen, before the program's window is made in it.
+    static QWidget &OnScreen(QWidget &host, QScreen *screen)
+    {
+        host.setScreen(screen);
+        host.move(screen->geometry().topLeft() + QPoint(50, 50));
+        host.resize(400, 400);
+        host.winId();
+        return host;
+    }
+    void MoveTo(QScreen *screen)
+    {
+        host.windowHandle()->setScreen(screen);
+        host.move(screen->geometry().topLeft() + QPoint(50, 50));
+    }
+    vcl::TImage &Picture() const { return *form->template findChild<vcl::TImage *>(); }
+
+    QWidget host;
+    std::unique_ptr<Window> form;
+};
+
+QScreen *ScreenOfRatio(qreal ratio)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto found = std::find_if(screens.cbegin(), screens.cend(), [ratio](const QScreen *screen) {
+        return screen->devicePixelRatio() == ratio;
+    });
+    return found == screens.cend() ? nullptr : *found;
+}
+
+// What the picture control shows, in device pixels.
+QImage Shown(vcl::TImage &image)
+{
+    QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown.copy(QRect(QPoint(0, 0), image.Picture().size()));
+}
+
+// The program's own steps between the comparisons, alike in both windows: ticks and a setting of the clocks
+// (whose timers all tick together), or clicks from the same random places.
+template <typename Window>
+void Act(THosted<Window> &one, THosted<Window> &other, int round)
+{
+    if constexpr (std::is_same_v<Window, shapedraw::TForm1>) {
+        for (THosted<Window> *hosted : {&one, &other}) {
+            vcl::SetRandSeed(static_cast<std::uint32_t>(round) * 1000U);
+            for (int i = 0; i < 4; ++i)
+                Click(*hosted->form, round % 2 == 0 ? "BKreis" : "BEllipse");
+        }
+    } else {
+        TManualTimers::Elapse(round == 0 ? 3725 : 17);
+    }
+}
+} // namespace
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void movedPictureIsDrawnAgain_data();
+    void movedPictureIsDrawnAgain();
+    void firstShownOnAnotherRatio();
+
+private:
+    template <typename Window>
+    void Compare(qreal from, qreal to);
+};
+
+void TestScreens::initTestCase()
+{
+    vcl::SetUpPlatform();
+    QVERIFY(ScreenOfRatio(1));
+    QVERIFY(ScreenOfRatio(2));
+}
+
+void TestScreens::movedPictureIsDrawnAgain_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<qreal>("from");
+    QTest::addColumn<qreal>("to");
+    for (const char *program : {"dialclock", "dialalarm", "shapedraw"}) {
+        QTest::addRow("%s, 1 to 2", program) << QString::fromLatin1(program) << 1.0 << 2.0;
+        QTest::addRow("%s, 2 to 1", program) << QString::fromLatin1(program) << 2.0 << 1.0;
+    }
+}
+
+void TestScreens::movedPictureIsDrawnAgain()
+{
+    QFETCH(QString, program);
+    QFETCH(qreal, from);
+    QFETCH(qreal, to);
+    if (program == u"dialclock")
+        Compare<dialclock::TFAnalogUhr>(from, to);
+    else if (program == u"dialalarm")
+        Compare<dialalarm::TFAnalogWecker>(from, to);
+    else
+        Compare<shapedraw::TForm1>(from, to);
+}
+
+template <typename Window>
+void TestScreens::Compare(qreal from, qreal to)
+{
+    TManualTimers manual;
+    TBeepCounter beeps;
+    THosted<Window> moved(ScreenOfRatio(from));
+    THosted<Window> direct(ScreenOfRatio(to));
+    Act(moved, direct, 0);
+    QCOMPARE(moved.Picture().Ratio(), from);
+    QCOMPARE(direct.Picture().Ratio(), to);
+    moved.MoveTo(ScreenOfRatio(to));
+    QTRY_COMPARE_WITH_TIMEOUT(moved.Picture().Ratio(), to, Patience);
+    QCOMPARE(moved.Picture().Picture(), direct.Picture().Picture());
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(moved.Picture()), moved.Picture().Picture(), Patience);
+    // Later drawing (hands drawn over and drawn anew, more circles) stays exact on the picture drawn again.
+    Act(moved, direct, 1);
+    QCOMPARE(moved.Picture().Picture(), direct.Picture().Picture());
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(moved.Picture()), moved.Picture().Picture(), Patience);
+}
+
+void TestScreens::firstShownOnAnotherRatio()
+{
+    // Made before it has a native window, a window draws at the ratio of the primary screen (1); here it is
+    // placed on the other one before it first shows, as a compositor may place it.
+    TManualTimers manual;
+    TBeepCounter beeps;
+    QCOMPARE(QGuiApplication::primaryScreen(), ScreenOfRatio(1));
+    dialclock::TFAnalogUhr window;
+    vcl::TImage &picture = *window.findChild<vcl::TImage *>();
+    QCOMPARE(picture.Ratio(), 1.0);
+    QScreen *other = ScreenOfRatio(2);
+    window.setScreen(other);
+    window.move(other->geometry().topLeft() + QPoint(50, 50));
+    QVERIFY(ShowAndWait(window));
+    QTRY_COMPARE_WITH_TIMEOUT(picture.Ratio(), 2.0, Patience);
+
+    THosted<dialclock::TFAnalogUhr> direct(other);
+    TManualTimers::Elapse(5);
+    QCOMPARE(picture.Picture(), direct.Picture().Picture());
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(picture), picture.Picture(), Patience);
+}
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"
