@@ -40,9 +40,11 @@ rw_fail() {
     exit 1
 }
 
+# rw_step WHAT: names the step that the checks from here on belong to, with the seconds since the script began,
+# which tell how much room a step's waits have on this machine.
 rw_step() {
     RW_STEP=$*
-    echo "-- $*"
+    echo "-- $* (at ${SECONDS} s)"
 }
 
 # How long the program may take to answer input (to draw, to open or close a window, to tell a screen reader)
