@@ -21,6 +21,8 @@ allowed = {
     "dialclock": (5, 65, 260, 260),
     "dialalarm": (0, 66, 240, 240),
 }
+# X requests as the protocol trace shows them: the request's size in bytes, its name and its fields.
+REQUEST = re.compile(r"^\d+:<:[0-9a-f]+: *(\d+): (?:([\w-]+)-)?Request\(\d+(?:,\d+)?\): (\w+)(.*)")
 # Which xclock each program is held against.
 rival = {p: "xclock-digital" for p in ("tickclock", "ledclock", "ledalarm")}
 rival.update({p: "xclock" for p in ("dialclock", "dialalarm")})
@@ -65,6 +67,46 @@ def callgrind(program):
     return total, ticks
 
 
+def traffic(program):
+    """X requests, bytes and image pixels per second in the part of the trace that xwatch measured, and
+    whether any image went through shared memory (its pixels then travel outside the bytes)."""
+    run = read(results / f"traffic.{program}")
+    path = results / f"trace.{program}"
+    if "trace_to" not in run or not path.exists():
+        return None
+    with path.open("rb") as trace:
+        trace.seek(int(run["trace_from"]))
+        text = trace.read(int(run["trace_to"]) - int(run["trace_from"])).decode(errors="replace")
+    requests = size = pixels = 0
+    shared = False
+    for line in text.splitlines():
+        match = REQUEST.match(line)
+        if not match:
+            continue
+        requests += 1
+        size += int(match.group(1))
+        if match.group(3) == "PutImage":
+            fields = dict(re.findall(r"([\w-]+)=(\S+)", match.group(4)))
+            if match.group(2) == "MIT-SHM":
+                shared = True
+                pixels += int(fields["src-width"]) * int(fields["src-height"])
+            else:
+                pixels += int(fields["width"]) * int(fields["height"])
+    secs = float(run["seconds"])
+    return requests / secs, size / secs, pixels / secs, shared
+
+
+def traffic_cell(program):
+    figures = traffic(program)
+    if figures is None:
+        return "no data" + (" **missed**" if program in programs else "")
+    requests, size, pixels, shared = figures
+    cell = f"{requests:.1f}; {size / 1024:.1f}; {pixels:,.0f}" + (" (shared memory)" if shared else "")
+    if program == "ledclock":
+        cell += f" {mark(pixels < 1000)}"
+    return cell
+
+
 def fidelity_of(program):
     log = results / f"ticks.{program}"
     notes = read(results / f"fidelity.{program}")
@@ -98,6 +140,7 @@ header = [
     "instructions per tick (<= 300,000)",
     "CPU ms per minute, program + X server (<= xclock's)",
     "pixels per tick; repaints per minute; repainted box",
+    "X requests; KB; image pixels per tick (`ledclock` < 1,000)",
     "wakeups per second (<= 3)",
     "first frame ms vs bare window (<= 1.1x)",
     "peak RSS MB vs bare window (<= +3 MB)",
@@ -135,10 +178,11 @@ for program in programs:
         if program == "tickclock":
             ok = ok and pixels == 0
         cells.append(f"{pixels:,.0f}; {per_minute:.0f}; {box} of {run['window']} {mark(ok)}")
+        cells.append(traffic_cell(program))
         wakeups = int(run["context_switches"]) / secs
         cells.append(f"{wakeups:.2f} {mark(wakeups <= 3)}")
     else:
-        cells += ["no data **missed**"] * 2
+        cells += ["no data **missed**", traffic_cell(program), "no data **missed**"]
 
     ratios, rss_differences = [], []
     for r in range(1, rounds + 1):
@@ -174,14 +218,24 @@ for program in programs:
         cells.append("no data **missed**")
     rows.append(cells)
 
-for name in ("xclock", "xclock-digital"):
+# The programs compared with; Qt's examples only where bench/run could build them.
+compared = {
+    "xclock": "`xclock -update 1`",
+    "xclock-digital": "`xclock -digital -update 1`",
+    "qt-analogclock": "Qt's `analogclock` example",
+    "qt-digitalclock": "Qt's `digitalclock` example",
+}
+for name, label in compared.items():
     run = read(results / f"run.{name}")
+    if not run and name.startswith("qt-"):
+        continue
     cpu = cpu_ms_per_minute(run)
-    cells = [f"`{name.replace('-digital', ' -digital')} -update 1`", "", f"{cpu:.1f}" if cpu is not None else "no data"]
+    cells = [label, "", f"{cpu:.1f}" if cpu is not None else "no data"]
     if "damage_pixels" in run:
         secs = float(run["seconds"])
         cells.append(f"{int(run['damage_pixels']) / secs:,.0f}; {int(run['damaged_seconds']) * 60 / secs:.0f}; "
                      f"{run.get('damage_box', 'none')} of {run['window']}")
+        cells.append(traffic_cell(name))
         cells.append(f"{int(run['context_switches']) / secs:.2f}")
     rows.append(cells + [""] * (len(header) - len(cells)))
 

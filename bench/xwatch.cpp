@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 // xwatch: starts one X client and measures it from outside, as the X server and the kernel see it.
 //
-//   xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] -- PROGRAM [ARG...]
+//   xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] [--trace FILE] -- PROGRAM [ARG...]
 //
 // It watches the root window for the client's first top-level window, follows every drawing into that window
 // through the DAMAGE extension (raw rectangles: one event per drawing request, so the areas add up to the
 // pixels the client sent), and reads the client's and the X server's counters from /proc. CMD runs through
 // the shell once the window is mapped, with the window's id in WINDOW (to press a start button, say).
-// After the warm-up it measures for N seconds, prints key=value lines and ends the client.
+// After the warm-up it measures for N seconds, prints key=value lines and ends the client. With --trace, FILE
+// is a protocol trace that grows while the client runs (PROGRAM is then the tracing proxy); its sizes at the
+// start and the end of the measurement mark the part of it that the measurement covers.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -84,13 +86,14 @@ struct Options
     double seconds = 0;
     pid_t serverPid = 0;
     std::string afterMap;
+    std::string trace;
     std::vector<char *> program;
 };
 
 [[noreturn]] void Usage()
 {
-    std::cerr << "usage: xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] -- PROGRAM "
-                 "[ARG...]\n";
+    std::cerr << "usage: xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] [--trace FILE] "
+                 "-- PROGRAM [ARG...]\n";
     std::exit(2);
 }
 
@@ -112,6 +115,8 @@ Options ParseOptions(int argc, char **argv)
             options.serverPid = std::stoi(argv[++i]);
         else if (arg == "--after-map")
             options.afterMap = argv[++i];
+        else if (arg == "--trace")
+            options.trace = argv[++i];
         else
             Usage();
     }
@@ -128,11 +133,20 @@ struct Measure
     long long programNs = 0;
     long long serverNs = 0;
     long long switches = 0;
+    long long traceBytes = 0;
 };
 
-Measure Sample(pid_t program, pid_t server)
+long long FileSize(const std::string &path)
 {
-    return {CpuNanoseconds(program), server ? CpuNanoseconds(server) : 0, ContextSwitches(program)};
+    std::error_code error;
+    const auto size = path.empty() ? 0 : std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<long long>(size);
+}
+
+Measure Sample(pid_t program, pid_t server, const std::string &trace)
+{
+    return {CpuNanoseconds(program), server ? CpuNanoseconds(server) : 0, ContextSwitches(program),
+            FileSize(trace)};
 }
 
 } // namespace
@@ -238,7 +252,7 @@ int main(int argc, char **argv)
         const double now = MillisecondsSince(start);
         if (frameMs && !measureStart && now >= *frameMs + options.warmup * 1000) {
             measureStart = Clock::now();
-            before = Sample(child, options.serverPid);
+            before = Sample(child, options.serverPid, options.trace);
         }
         if (measureStart && MillisecondsSince(*measureStart) >= options.seconds * 1000)
             done = true;
@@ -258,11 +272,13 @@ int main(int argc, char **argv)
         std::cout << "frame_ms=" << *frameMs << "\n";
     if (done) {
         const double seconds = std::chrono::duration<double>(Clock::now() - *measureStart).count();
-        const Measure after = Sample(child, options.serverPid);
+        const Measure after = Sample(child, options.serverPid, options.trace);
         std::cout << "seconds=" << seconds << "\n";
         std::cout << "program_cpu_ns=" << after.programNs - before.programNs << "\n";
         std::cout << "server_cpu_ns=" << after.serverNs - before.serverNs << "\n";
         std::cout << "context_switches=" << after.switches - before.switches << "\n";
+        if (!options.trace.empty())
+            std::cout << "trace_from=" << before.traceBytes << "\ntrace_to=" << after.traceBytes << "\n";
         std::cout << "damage_events=" << damageEvents << "\n";
         std::cout << "damage_pixels=" << damagePixels << "\n";
         std::cout << "damaged_seconds=" << damagedSeconds.size() << "\n";

@@ -43,7 +43,9 @@ TEST_PACKAGES+=(clazy clang-tidy cppcheck python3)
 DOC_PACKAGES=(doxygen graphviz xvfb imagemagick xdotool)
 
 # For bench/run only: the measuring tools, the X clocks to compare with, and the damage headers of its watcher.
-BENCH_PACKAGES=(valgrind gdb python3 x11-apps pkg-config libxcb-damage0-dev)
+# xtrace records every X request of a program (a proxy display); apt-get fetches the source of Qt's clock examples,
+# which xz-utils unpacks.
+BENCH_PACKAGES=(valgrind gdb python3 x11-apps pkg-config libxcb-damage0-dev xtrace xz-utils)
 
 # ensure_packages PACKAGE...: installs those not yet installed, with apt-get as root or through sudo.
 ensure_packages() {

@@ -295,7 +295,8 @@ void TestDialalarm::handsLeaveNoTraceOnTheDial()
 void TestDialalarm::tickRepaintsOnlyTheFace()
 {
     TWindow window;
-    QTest::qWait(50);
+    // The window's first paints, posted while it was shown, are done before the counting starts.
+    QCoreApplication::processEvents();
     TPaintCounter paints;
     for (QWidget *widget : window.form.findChildren<QWidget *>())
         paints.Watch(widget);

@@ -217,7 +217,8 @@ void TestDialclock::handsLeaveNoTraceOnTheDial()
 void TestDialclock::tickRepaintsOnlyTheFaceAfterDrawing()
 {
     TWindow window;
-    QTest::qWait(50);
+    // The window's first paints, posted while it was shown, are done before the counting starts.
+    QCoreApplication::processEvents();
     TPaintCounter paints;
     for (QWidget *widget : window.form.findChildren<QWidget *>())
         paints.Watch(widget);

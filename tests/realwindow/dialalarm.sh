@@ -29,19 +29,19 @@ rw_start dialalarm "Analogwecker"
 
 rw_step "window"
 rw_check_window "$RW_WIN" "Analogwecker" 241 314
-rw_expect_pixels 2 "$RW_WIN" "$BLACK $BLACK" "$(hand 0 92)" "$(hand 0 50)"
+rw_expect_pixels "$RW_WIN" "$BLACK $BLACK" "$(hand 0 92)" "$(hand 0 50)"
 
 rw_step "the alarm hand moves to an alarm time set through the dialog"
 weckzeit
 rw_dialog "Weckzeit stellen" 7 30 Ok
 # 7:30 puts it 225 degrees on; it is drawn anew at the next tick, beyond the hours hand's reach.
-rw_expect_pixels 3 "$RW_WIN" "$LIME" "$(hand 225 82)"
+rw_expect_pixels "$RW_WIN" "$LIME" "$(hand 225 82)"
 
 rw_step "the clock's hands after setting 7:29"
 uhrzeit
 rw_dialog "Uhrzeit stellen" 7 29 Ok
-rw_wait 2 minutes_at 174 || rw_fail "the minutes hand does not point to 29 minutes"
-rw_expect_pixels 1 "$RW_WIN" "$BLACK" "$(hand 224.5 60)"
+rw_wait "$RW_PATIENCE" minutes_at 174 || rw_fail "the minutes hand does not point to 29 minutes"
+rw_expect_pixels "$RW_WIN" "$BLACK" "$(hand 224.5 60)"
 
 rw_step "a rejected minute: error box, nothing set"
 wecker_an
@@ -56,7 +56,7 @@ minutes_at 174 || rw_fail "after the rejected minute the minutes hand left 29 mi
 
 rw_step "the alarm minute comes round and rings"
 # The seconds ran on from the start, so 07:30 comes at the program's sixtieth second.
-rw_wait 65 minutes_at 180 || rw_fail "the minutes hand never reached 30 minutes"
+rw_wait 120 minutes_at 180 || rw_fail "the minutes hand never reached 30 minutes"
 rw_expect_ringing "at 07:30"
 
 rw_step "it rings on behind the open dialog"

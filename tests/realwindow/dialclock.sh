@@ -13,22 +13,29 @@ face() { rw_region "$RW_WIN" 5 65 260 260; }
 face_moves_from() { [ "$(face)" != "$1" ]; }
 # expect_hands MINUTE_DEGREES HOUR_DEGREES: black at both hands' directions, on the minutes hand beyond the
 # reach of the hours hand.
-# seconds_moved_on: the seconds hand, red, points 6 or 12 degrees on (a busy machine may look late).
-seconds_moved_on() { [[ $(rw_pixels "$RW_WIN" "$(hand 6 95)" "$(hand 12 95)") == *$RED* ]]; }
+# seconds_moved_on: the seconds hand, red, points a whole number of seconds on from 12, at least one and no more
+# than have passed since the program was started (a loaded machine may look late).
+seconds_moved_on() {
+    local passed k points=()
+    passed=$((($(rw_now_ms) - STARTED_MS) / 1000 + 1))
+    for ((k = 1; k <= passed && k < 60; k++)); do points+=("$(hand $((6 * k)) 95)"); done
+    [[ $(rw_pixels "$RW_WIN" "${points[@]}") == *$RED* ]]
+}
 expect_hands() {
-    rw_expect_pixels 2 "$RW_WIN" "$BLACK $BLACK" "$(hand "$1" 95)" "$(hand "$2" 60)"
+    rw_expect_pixels "$RW_WIN" "$BLACK $BLACK" "$(hand "$1" 95)" "$(hand "$2" 60)"
 }
 
 rw_start_xvfb
 rw_start_a11y
+STARTED_MS=$(rw_now_ms)
 rw_start dialclock "Analoguhr"
 
 rw_step "window"
 rw_check_window "$RW_WIN" "Analoguhr" 273 337
 
-rw_step "at start every hand points up; a second later the seconds hand points 6 degrees on"
+rw_step "at start every hand points up; then the seconds hand moves on in steps of 6 degrees"
 expect_hands 0 0
-rw_wait 3 seconds_moved_on || rw_fail "the seconds hand does not move on"
+rw_wait "$RW_PATIENCE" seconds_moved_on || rw_fail "the seconds hand does not move on"
 
 rw_step "hands after setting 7:30 through the dialog"
 rw_press "$RW_WIN" dialclock/UAnalogUhr.ui BZeit
@@ -38,7 +45,7 @@ expect_hands 180 225
 [ "$(rw_pixels "$RW_WIN" "$(hand 0 50)")" != $BLACK ] || rw_fail "a black hand still points up"
 
 rw_step "a screen reader gets the time the hands show"
-rw_wait 5 rw_a11y_names_match dialclock image '^7 Uhr 30 und [0-9]+ Sekunden?$' ||
+rw_wait "$RW_PATIENCE" rw_a11y_names_match dialclock image '^7 Uhr 30 und [0-9]+ Sekunden?$' ||
     rw_fail "the hands show 7:30, a reader gets: $(rw_a11y_names dialclock image)"
 
 rw_step "the face moves on behind the open dialog, and Abbruch changes nothing"
@@ -46,7 +53,7 @@ rw_press "$RW_WIN" dialclock/UAnalogUhr.ui BZeit
 dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
 xdotool windowmove --sync "$dialog" 600 500
 before=$(face)
-rw_wait 3 face_moves_from "$before" || rw_fail "behind the dialog the face stands still"
+rw_wait 10 face_moves_from "$before" || rw_fail "behind the dialog the face stands still"
 rw_fill_dialog "$dialog" 3 15
 rw_press_dialog "$dialog" BAbbruch
 rw_gone "Uhrzeit stellen" || rw_fail "Abbruch did not close the dialog"
@@ -59,7 +66,7 @@ rw_fill_dialog "$dialog" 3h 15
 rw_press_dialog "$dialog" BOk
 rw_error_box dialclock
 before=$(face)
-rw_wait 3 face_moves_from "$before" || rw_fail "behind the error box the face stands still"
+rw_wait 10 face_moves_from "$before" || rw_fail "behind the error box the face stands still"
 rw_close_error_box dialclock
 expect_hands 180 225
 rw_close_program

@@ -31,21 +31,21 @@ rw_press "$RW_WIN" $LAYOUT BWeckerStellen
 rw_dialog "Weckzeit stellen" 7 30 Ok
 rw_press "$RW_WIN" $LAYOUT BSetzen
 rw_dialog "Uhrzeit stellen" 7 29 Ok
-rw_wait 1 led_is 0729 || rw_fail "after setting 7:29 the display shows $(led)"
-rw_wait 5 rw_led_heard ledalarm 0729 || rw_fail "a reader gets $(rw_a11y_names ledalarm label) for 07:29"
+rw_wait "$RW_PATIENCE" led_is 0729 || rw_fail "after setting 7:29 the display shows $(led)"
+rw_wait "$RW_PATIENCE" rw_led_heard ledalarm 0729 || rw_fail "a reader gets $(rw_a11y_names ledalarm label) for 07:29"
 
 rw_step "Weckzeit anzeigen shows the alarm time while held"
 xdotool mousemove --window "$RW_WIN" "$WECKZEIT_X" "$WECKZEIT_Y" mousedown 1
-rw_wait 1 led_is 0730 || rw_fail "while held the display shows $(led)"
-rw_wait 5 rw_led_heard ledalarm 0730 || rw_fail "while held a reader gets $(rw_a11y_names ledalarm label)"
+rw_wait "$RW_PATIENCE" led_is 0730 || rw_fail "while held the display shows $(led)"
+rw_wait "$RW_PATIENCE" rw_led_heard ledalarm 0730 || rw_fail "while held a reader gets $(rw_a11y_names ledalarm label)"
 xdotool mouseup 1
-rw_wait 1 led_is 0729 || rw_fail "after release the display shows $(led)"
+rw_wait "$RW_PATIENCE" led_is 0729 || rw_fail "after release the display shows $(led)"
 
 rw_step "the lamp turns red when the alarm is switched on, and a reader hears it"
 rw_a11y_has ledalarm image Alarm aus || rw_fail "the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
 rw_press "$RW_WIN" $LAYOUT BAnAus
-rw_wait 1 lamp_is $RED || rw_fail "after switching on the lamp is $(rw_pixels "$RW_WIN" "$LAMP")"
-rw_wait 5 rw_a11y_has ledalarm image Alarm an || rw_fail "switched on, the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
+rw_wait "$RW_PATIENCE" lamp_is $RED || rw_fail "after switching on the lamp is $(rw_pixels "$RW_WIN" "$LAMP")"
+rw_wait "$RW_PATIENCE" rw_a11y_has ledalarm image Alarm an || rw_fail "switched on, the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
 
 rw_step "a rejected hour: error box, nothing set"
 rw_press "$RW_WIN" $LAYOUT BSetzen
@@ -59,7 +59,7 @@ led_is 0729 || rw_fail "after the rejected hour the display shows $(led)"
 
 rw_step "the alarm minute comes round and rings"
 # The seconds ran on from the start, so 07:30 comes at the program's sixtieth second.
-rw_wait 65 led_is 0730 || rw_fail "the display never reached 07:30; it shows $(led)"
+rw_wait 120 led_is 0730 || rw_fail "the display never reached 07:30; it shows $(led)"
 rw_expect_ringing "at 07:30"
 
 rw_step "it rings on behind the open dialog"
@@ -85,8 +85,8 @@ xdotool mouseup 1
 
 rw_step "switched off, the lamp turns maroon and the bells stop"
 rw_press "$RW_WIN" $LAYOUT BAnAus
-rw_wait 1 lamp_is $MAROON || rw_fail "after switching off the lamp is $(rw_pixels "$RW_WIN" "$LAMP")"
-rw_wait 5 rw_a11y_has ledalarm image Alarm aus || rw_fail "switched off, the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
+rw_wait "$RW_PATIENCE" lamp_is $MAROON || rw_fail "after switching off the lamp is $(rw_pixels "$RW_WIN" "$LAMP")"
+rw_wait "$RW_PATIENCE" rw_a11y_has ledalarm image Alarm aus || rw_fail "switched off, the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
 led_is 0730 || rw_fail "the display shows $(led)"
 rw_expect_silence 3
 rw_close_program

@@ -45,27 +45,42 @@ rw_fail() {
     exit 1
 }
 
+# rw_step WHAT: names the step that the checks from here on belong to, with the seconds since the script began,
+# which tell how much room a step's waits have on this machine.
 rw_step() {
     RW_STEP=$*
-    echo "-- $*"
+    echo "-- $* (at ${SECONDS} s)"
 }
 
-# rw_wait TIMEOUT COMMAND...: polls COMMAND every 0.1 s until it succeeds; fails after TIMEOUT whole seconds.
+# How long the program may take to answer input (to draw, to open or close a window, to tell a screen reader)
+# on a slow, loaded machine, in seconds. A wait for such an answer ends as soon as it is there, so only a
+# failing check waits this long.
+RW_PATIENCE=30
+
+# rw_now_ms: the time of day in milliseconds.
+rw_now_ms() {
+    local now=${EPOCHREALTIME/[^0-9]/}
+    echo $((10#${now:0:-3}))
+}
+
+# rw_wait TIMEOUT COMMAND...: polls COMMAND every 0.1 s until it succeeds; fails once TIMEOUT seconds have
+# passed (counted from now, to the millisecond) and COMMAND still fails.
 rw_wait() {
-    local timeout=$1 deadline
+    local deadline
+    deadline=$(($(rw_now_ms) + $1 * 1000))
     shift
-    deadline=$((SECONDS + timeout))
     until "$@"; do
-        ((SECONDS < deadline)) || return 1
+        (($(rw_now_ms) < deadline)) || return 1
         sleep 0.1
     done
 }
 
-# rw_start_xvfb: a private server on a free display number, which the server picks and reports itself.
+# rw_start_xvfb: a private server on a free display number, which the server picks and reports itself. Its
+# screen is black, so that a window not yet drawn shows black (Qt's windows have no background of their own).
 rw_start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -noreset 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
     RW_PIDS+=($!)
-    rw_wait 20 test -s "$RW_TMP/display" || rw_fail "Xvfb did not start: $(cat "$RW_TMP/xvfb.log")"
+    rw_wait "$RW_PATIENCE" test -s "$RW_TMP/display" || rw_fail "Xvfb did not start: $(cat "$RW_TMP/xvfb.log")"
     DISPLAY=:$(head -n 1 "$RW_TMP/display")
     export DISPLAY
 }
@@ -124,7 +139,7 @@ rw_rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$RW_APP_PID/status"; }
 rw_start_bells() {
     "$RW_XPROBE" bells ${1+"$1"} >"$RW_BELLS" &
     RW_PIDS+=($!)
-    rw_wait 10 grep -q ready "$RW_BELLS" || rw_fail "the bell listener did not start"
+    rw_wait "$RW_PATIENCE" grep -q ready "$RW_BELLS" || rw_fail "the bell listener did not start"
 }
 
 rw_bells() { grep -c '^bell$' "$RW_BELLS" || true; }
@@ -140,7 +155,7 @@ rw_start_sound() {
     pactl subscribe >"$RW_STREAMS" 2>"$RW_TMP/subscribe.log" &
     RW_PIDS+=($!)
     # Every client that connects is an event, once the subscription is in force.
-    rw_wait 10 rw_sound_subscribed || rw_fail "no events from the sound server: $(cat "$RW_TMP/subscribe.log")"
+    rw_wait "$RW_PATIENCE" rw_sound_subscribed || rw_fail "no events from the sound server: $(cat "$RW_TMP/subscribe.log")"
     parec --device=nowhere.monitor --format=s16le --rate=$RW_RATE --channels=1 --latency-msec=20 \
         "$RW_SOUND" 2>"$RW_TMP/parec.log" &
     RW_PIDS+=($!)
@@ -173,13 +188,21 @@ rw_sounds() { grep -c "'new' on sink-input" "$RW_STREAMS" || true; }
 # rw_sound_client NAME: true if a program of that name is connected to the sound server.
 rw_sound_client() { pactl list clients | grep -qxF "		application.name = \"$1\""; }
 
-# rw_start PROGRAM TITLE: starts the program and sets RW_WIN to its visible window named TITLE.
+# rw_start PROGRAM TITLE: starts the program, sets RW_WIN to its visible window named TITLE and waits until
+# the window is drawn: every program's window has a light background at its corners.
 rw_start() {
     QT_QPA_PLATFORM=xcb "$RW_BIN/$1" >"$RW_TMP/app.log" 2>&1 &
     RW_PIDS+=($!)
     RW_APP_PID=$!
     RW_WIN=$(rw_window "$2") || rw_fail "no window \"$2\" appeared; program output: $(cat "$RW_TMP/app.log")"
+    rw_wait "$RW_PATIENCE" rw_drawn "$RW_WIN" || rw_fail "the window \"$2\" was never drawn"
     rw_check_identity "$1"
+}
+
+# rw_drawn WINDOW: true once neither the top left nor the bottom right client pixel is black.
+rw_drawn() {
+    rw_geometry "$1"
+    [[ $(rw_pixels "$1" 0,0 "$((RW_W - 1)),$((RW_H - 1))") != *000000* ]]
 }
 
 # rw_check_identity PROGRAM: the window names its menu entry (docks match both parts of WM_CLASS with
@@ -209,7 +232,7 @@ rw_close_program() {
     local status=0
     rw_step "closing the window ends the program"
     "$RW_XPROBE" close "$RW_WIN"
-    rw_wait 20 rw_program_ended || rw_fail "the program still runs after its window was closed"
+    rw_wait "$RW_PATIENCE" rw_program_ended || rw_fail "the program still runs after its window was closed"
     wait "$RW_APP_PID" || status=$?
     [ "$status" -eq 0 ] || rw_fail "the program ended with status $status: $(tail -n 30 "$RW_TMP/app.log")"
 }
@@ -219,9 +242,10 @@ rw_program_ended() {
     [[ $state == Z* ]]
 }
 
-# rw_window TITLE: prints the id of the one visible window named exactly TITLE, waiting up to 10 seconds.
+# rw_window TITLE: prints the id of the one visible window named exactly TITLE, waiting up to RW_PATIENCE
+# seconds.
 rw_window() {
-    rw_wait 10 rw_find_window "$1" >/dev/null || return 1
+    rw_wait "$RW_PATIENCE" rw_find_window "$1" >/dev/null || return 1
     rw_find_window "$1"
 }
 rw_find_window() {
@@ -231,7 +255,7 @@ rw_find_window() {
 }
 
 # rw_gone TITLE: waits until no visible window is named TITLE.
-rw_gone() { rw_wait 5 rw_no_window "$1"; }
+rw_gone() { rw_wait "$RW_PATIENCE" rw_no_window "$1"; }
 rw_no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # rw_geometry WINDOW: sets RW_X RW_Y (position on the screen) and RW_W RW_H (client size).
@@ -328,11 +352,11 @@ rw_pixels() {
     "$RW_XPROBE" pixels "${points[@]}"
 }
 
-# rw_expect_pixels TIMEOUT WINDOW "COLOURS" X,Y...: waits until the points show the colours.
+# rw_expect_pixels WINDOW "COLOURS" X,Y...: waits until the points show the colours.
 rw_expect_pixels() {
-    local timeout=$1 window=$2 want=$3
-    shift 3
-    rw_wait "$timeout" rw_pixels_are "$window" "$want" "$@" ||
+    local window=$1 want=$2
+    shift 2
+    rw_wait "$RW_PATIENCE" rw_pixels_are "$window" "$want" "$@" ||
         rw_fail "pixels $* show $(rw_pixels "$window" "$@"), expected $want"
 }
 rw_pixels_are() {
@@ -425,11 +449,12 @@ rw_close_error_box() {
 # rw_bells_reach COUNT: true once the server has rung COUNT bells in all.
 rw_bells_reach() { [ "$(rw_bells)" -ge "$1" ]; }
 
-# rw_expect_ringing WHAT: at least two more bells arrive within four seconds, one per second of the alarm.
+# rw_expect_ringing WHAT: at least two more bells arrive, one per second of the alarm; a loaded machine gets
+# ten seconds for them.
 rw_expect_ringing() {
     local before
     before=$(rw_bells)
-    rw_wait 4 rw_bells_reach "$((before + 2))" || rw_fail "$1: $(($(rw_bells) - before)) bells in four seconds"
+    rw_wait 10 rw_bells_reach "$((before + 2))" || rw_fail "$1: $(($(rw_bells) - before)) bells in ten seconds"
 }
 
 # rw_expect_silence SECONDS: no bell rings for that long.

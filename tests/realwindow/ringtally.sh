@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 count() { rw_region "$RW_WIN" 200 10 90 60; }
 count_is() { rw_region_is "$RW_WIN" 200 10 90 60 "$1"; }
 count_differs() { [ "$(count)" != "$1" ]; }
-count_shows() { rw_wait 2 count_is "$1" || rw_fail "$2"; }
+count_shows() { rw_wait "$RW_PATIENCE" count_is "$1" || rw_fail "$2"; }
 LAYOUT=ringtally/UModCounter.ui
 zaehlen() { rw_press "$RW_WIN" $LAYOUT BZaehlen; }
 setzen() {
@@ -27,10 +27,10 @@ zero=$(count)
 
 rw_step "counting and setting show the same counts"
 zaehlen
-rw_wait 2 count_differs "$zero" || rw_fail "Zählen did not change the label"
+rw_wait "$RW_PATIENCE" count_differs "$zero" || rw_fail "Zählen did not change the label"
 one=$(count)
 setzen 5
-rw_wait 2 count_differs "$one" || rw_fail "Setzen with 5 did not change the label"
+rw_wait "$RW_PATIENCE" count_differs "$one" || rw_fail "Setzen with 5 did not change the label"
 five=$(count)
 setzen 0
 count_shows "$zero" "Setzen with 0 does not show the count of the start"
@@ -39,7 +39,7 @@ count_shows "$five" "five clicks on Zählen do not show what Setzen with 5 showe
 
 rw_step "23 wraps to 0"
 setzen 23
-rw_wait 2 count_differs "$zero" || rw_fail "Setzen with 23 did not change the label"
+rw_wait "$RW_PATIENCE" count_differs "$zero" || rw_fail "Setzen with 23 did not change the label"
 zaehlen
 count_shows "$zero" "Zählen after 23 does not show 0"
 
@@ -54,7 +54,7 @@ rw_step "a typed image tag is shown as typed, and nothing is loaded"
 before=$(rw_rss_kb)
 setzen '<img src="/dev/zero">'
 rw_error_box ringtally
-rw_wait 10 rw_a11y_has ringtally label "'<img src=\"/dev/zero\">' ist kein gültiger Integerwert." ||
+rw_wait "$RW_PATIENCE" rw_a11y_has ringtally label "'<img src=\"/dev/zero\">' ist kein gültiger Integerwert." ||
     rw_fail "the error box does not read literally: $(rw_a11y ringtally | cut -f 1,2)"
 sleep 2
 after=$(rw_rss_kb)

@@ -23,23 +23,23 @@ rw_check_window "$RW_WIN" "Form1" 281 248
 rw_step "before the first click the picture shows the window's background"
 background=$(rw_pixels "$RW_WIN" 5,5)
 [ "$background" != $WHITE ] || rw_fail "the window's background is white"
-rw_expect_pixels 1 "$RW_WIN" "$background $background" "$(at 140 84)" "$(at 5 5)"
+rw_expect_pixels "$RW_WIN" "$background $background" "$(at 140 84)" "$(at 5 5)"
 
 rw_step "first circle, from Kreis, at (0, 5)"
 kreis
 # Centre, left and top edge, the corner outside the circle, just below it, and far from it.
-rw_expect_pixels 2 "$RW_WIN" "$BLUE $BLUE $BLUE $WHITE $WHITE $WHITE" \
+rw_expect_pixels "$RW_WIN" "$BLUE $BLUE $BLUE $WHITE $WHITE $WHITE" \
     "$(at 25 30)" "$(at 0 30)" "$(at 25 5)" "$(at 2 7)" "$(at 25 55)" "$(at 140 84)"
 
 rw_step "second circle, from Ellipse, at (241, 34), cut off at the right edge"
 ellipse
-rw_expect_pixels 2 "$RW_WIN" "$BLUE $BLUE $WHITE $WHITE" \
+rw_expect_pixels "$RW_WIN" "$BLUE $BLUE $WHITE $WHITE" \
     "$(at 266 59)" "$(at 280 59)" "$(at 241 35)" "$(at 266 33)"
 
 rw_step "third and fourth circles at (76, 113) and (89, 27); the first ones stay"
 kreis
 ellipse
-rw_expect_pixels 2 "$RW_WIN" "$BLUE $BLUE $WHITE $BLUE $BLUE $BLUE" \
+rw_expect_pixels "$RW_WIN" "$BLUE $BLUE $WHITE $BLUE $BLUE $BLUE" \
     "$(at 101 138)" "$(at 101 113)" "$(at 101 112)" "$(at 114 52)" "$(at 25 30)" "$(at 266 59)"
 rw_close_program
 echo "shapedraw: all checks passed"

@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 shown() { rw_region "$RW_WIN" 140 10 270 80; }
 shown_is() { rw_region_is "$RW_WIN" 140 10 270 80 "$1"; }
 shown_differs() { [ "$(shown)" != "$1" ]; }
-expect_shown() { rw_wait 2 shown_is "$1" || rw_fail "$2"; }
+expect_shown() { rw_wait "$RW_PATIENCE" shown_is "$1" || rw_fail "$2"; }
 LAYOUT=tickclock/UEinfUhr.ui
 aktuelle_uhrzeit() { rw_press "$RW_WIN" $LAYOUT BZeit; }
 setzen() {
@@ -29,11 +29,11 @@ start=$(shown)
 rw_step "the label waits for Aktuelle Uhrzeit? while the clock runs"
 if rw_wait 2 shown_differs "$start"; then rw_fail "the label changed by itself"; fi
 aktuelle_uhrzeit
-rw_wait 2 shown_differs "$start" || rw_fail "two seconds on, Aktuelle Uhrzeit? still shows the start"
+rw_wait "$RW_PATIENCE" shown_differs "$start" || rw_fail "two seconds on, Aktuelle Uhrzeit? still shows the start"
 
 rw_step "Setzen shows the time typed"
 setzen 7 5 9
-rw_wait 2 shown_differs "$start" || rw_fail "Setzen with 7, 5, 9 shows the start"
+rw_wait "$RW_PATIENCE" shown_differs "$start" || rw_fail "Setzen with 7, 5, 9 shows the start"
 seven=$(shown)
 setzen 0 0 0
 expect_shown "$start" "Setzen with 0, 0, 0 does not show 00:00:00"

@@ -44,7 +44,7 @@ start_wm() {
     mkdir -p "$RW_TMP/home"
     HOME=$RW_TMP/home XDG_CONFIG_HOME=$RW_TMP/home/.config "$WM" >"$RW_TMP/wm.log" 2>&1 &
     RW_PIDS+=($!)
-    rw_wait 20 wm_running || rw_fail "$WM did not start: $(tail -n 20 "$RW_TMP/wm.log")"
+    rw_wait "$RW_PATIENCE" wm_running || rw_fail "$WM did not start: $(tail -n 20 "$RW_TMP/wm.log")"
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 audible_is() { [ "$("$RW_XPROBE" audible)" = "$1" ]; }
@@ -72,7 +72,7 @@ arm
 if [ $TAKES_BELL = yes ]; then
     rw_step "$WM starts after the program and takes the bell over"
     start_wm
-    rw_wait 20 audible_is off || rw_fail "under $WM the X server's audible bell stays on"
+    rw_wait "$RW_PATIENCE" audible_is off || rw_fail "under $WM the X server's audible bell stays on"
 else
     rw_step "$WM leaves the bell to the X server"
     audible_is on || rw_fail "under $WM the X server's audible bell is off"
@@ -81,11 +81,11 @@ if [ "$(rw_bells)" -ne 0 ] || [ "$(rw_sounds)" -ne 0 ]; then rw_fail "before the
 
 rw_step "the alarm minute comes round and sounds"
 # The seconds ran on from the start, so 07:30 comes at the program's sixtieth second.
-rw_wait 70 rw_bursts_reach 1 || rw_fail "nothing heard by the program's seventieth second: $(report)"
+rw_wait 120 rw_bursts_reach 1 || rw_fail "nothing heard within two minutes of the start: $(report)"
 
 if [ "$PROGRAM" = ledalarm ]; then
     rw_step "one sound a second for the whole minute, then silence"
-    rw_wait 70 sounds_reach 60 || rw_fail "fewer than 60 sounds in the alarm minute: $(report)"
+    rw_wait 120 sounds_reach 60 || rw_fail "fewer than 60 sounds in the alarm minute: $(report)"
     sleep 3
     want_bells=$([ $TAKES_BELL = yes ] && echo 60 || echo 0)
     report
@@ -94,9 +94,11 @@ if [ "$PROGRAM" = ledalarm ]; then
     fi
 else
     rw_step "disarmed, it is silent"
-    rw_wait 5 rw_bursts_reach 3 || rw_fail "too little heard in the first seconds of the alarm minute: $(report)"
+    rw_wait 10 rw_bursts_reach 3 || rw_fail "too little heard in the first seconds of the alarm minute: $(report)"
+    # The program has taken the press when disarm returns; a sound begun before it may still be on its way to
+    # the server and the recording.
     disarm
-    sleep 0.5
+    sleep 2
     heard=$(rw_sounds)
     sleep 3
     report

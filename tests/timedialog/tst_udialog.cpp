@@ -221,7 +221,7 @@ void TestUDialog::timersFireWhileOpen()
     int ticks = 0;
     timer.setOnTimer([&ticks](vcl::TTimer *) { ++ticks; });
     owner.Run([&ticks](QDialog &dialog) {
-        QTRY_VERIFY(ticks >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 30000);
         Press(dialog, "BOk");
     });
 }

@@ -74,7 +74,7 @@ void TestTimer::firesFromTheMessageLoop()
     timer.setInterval(20);
     int events = 0;
     timer.setOnTimer([&](vcl::TTimer *) { ++events; });
-    QTRY_VERIFY_WITH_TIMEOUT(events >= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(events >= 2, 30000);
 
     timer.setEnabled(false);
     const int stopped = events;
@@ -99,10 +99,9 @@ void TestTimer::switchingOnTwiceDoesNotDoubleTheRate()
     timer.setEnabled(true);
     timer.setInterval(interval);
     QTest::qWait(20 * interval);
+    // A loaded machine may deliver fewer events, never more than one per interval that has passed.
+    QTRY_VERIFY_WITH_TIMEOUT(events >= 2, 30000);
     const qint64 passed = elapsed.elapsed();
-
-    // A busy machine may deliver fewer events, never more than one per interval that has passed.
-    QVERIFY(events >= 2);
     QVERIFY2(events <= passed / interval,
              qPrintable(QStringLiteral("%1 events in %2 ms").arg(events).arg(passed)));
 }

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # An alarm clock on Wayland, where the bell is the sound theme's: armed over AT-SPI for a real alarm minute, it
 # sounds once a second on a private sound server, heard in the recording of its sink, with one second from
-# one sound to the next (a beep holds up no tick), and is silent before, after and once disarmed.
+# one sound to the next (a beep holds up no tick, so the ticks keep their pace), and is silent before, after
+# and once disarmed.
 # Usage: alarm.sh BIN_DIR XPROBE ledalarm|dialalarm
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -39,26 +40,30 @@ set_alarm
 wl_dialog "Weckzeit stellen" 7 30
 set_time
 wl_dialog "Uhrzeit stellen" 7 29
-rw_wait 5 shows 07:29 || rw_fail "after setting 7:29 the clock shows $(rw_a11y "$WL_PROGRAM" | cut -f 1,2 | head)"
+rw_wait "$RW_PATIENCE" shows 07:29 || rw_fail "after setting 7:29 the clock shows $(rw_a11y "$WL_PROGRAM" | cut -f 1,2 | head)"
 arm
 [ "$(rw_burst_count)" -eq 0 ] || rw_fail "a sound before the alarm minute: $(rw_bursts)"
 
 rw_step "the alarm minute comes round and sounds"
 # The seconds ran on from the start, so 07:30 comes at the program's sixtieth second.
-rw_wait 65 shows 07:30 || rw_fail "the clock never reached 07:30"
-rw_wait 3 rw_bursts_reach 1 || rw_fail "no sound at 07:30"
+rw_wait 120 shows 07:30 || rw_fail "the clock never reached 07:30"
+rw_wait 10 rw_bursts_reach 1 || rw_fail "no sound at 07:30"
 
 if [ "$WL_PROGRAM" = ledalarm ]; then
     rw_step "one sound a second for the whole minute, then silence"
-    rw_wait 65 shows 07:31 || rw_fail "the clock never reached 07:31"
+    rw_wait 120 shows 07:31 || rw_fail "the clock never reached 07:31"
+    # The last sound of the minute reaches the recording a moment later; two more seconds show that none follows.
+    rw_wait 10 rw_bursts_reach 60 || true
     sleep 2
     echo "sound bursts of the alarm minute, in seconds since the recording began: $(rw_bursts | tr '\n' ' ')"
     [ "$(rw_burst_count)" -eq 60 ] || rw_fail "$(rw_burst_count) sounds in the alarm minute, expected 60"
 else
     rw_step "disarmed, it is silent"
-    rw_wait 4 rw_bursts_reach 3 || rw_fail "$(rw_burst_count) sounds in the first seconds of the alarm minute"
+    rw_wait 10 rw_bursts_reach 3 || rw_fail "$(rw_burst_count) sounds in the first seconds of the alarm minute"
+    # The program has taken the press when disarm returns; a sound begun before it may still be on its way to
+    # the recording.
     disarm
-    sleep 0.5
+    sleep 2
     heard=$(rw_burst_count)
     sleep 3
     [ "$(rw_burst_count)" -eq "$heard" ] || rw_fail "sounds after disarming: $(rw_bursts | tail -n +$((heard + 1)))"

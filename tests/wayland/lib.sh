@@ -19,7 +19,7 @@ wl_start_weston() {
     weston_start "$RW_TMP/runtime" $WL_BACKGROUND 2>"$RW_TMP/weston.err" || failed=1
     RW_PIDS+=("$WESTON_PID")
     ((failed == 0)) || rw_fail "$(cat "$RW_TMP/weston.err")"
-    rw_wait 20 wl_desktop_drawn || rw_fail "weston did not show its desktop"
+    rw_wait "$RW_PATIENCE" wl_desktop_drawn || rw_fail "weston did not show its desktop"
 }
 wl_desktop_drawn() { wl_screenshot "$RW_TMP/desktop.png" && [ "$(wl_window_box "$RW_TMP/desktop.png")" = none ]; }
 
@@ -48,8 +48,8 @@ wl_window_box() {
 wl_start() {
     env -u DISPLAY -u QT_QPA_PLATFORM "$RW_BIN/$WL_PROGRAM" >"$RW_TMP/wl.out" 2>"$RW_TMP/wl.err" &
     RW_PIDS+=($!)
-    rw_wait 20 wl_window_shown || rw_fail "no window on Wayland; standard error: $(cat "$RW_TMP/wl.err")"
-    rw_wait 20 rw_a11y_has "$WL_PROGRAM" application "$WL_PROGRAM" ||
+    rw_wait "$RW_PATIENCE" wl_window_shown || rw_fail "no window on Wayland; standard error: $(cat "$RW_TMP/wl.err")"
+    rw_wait "$RW_PATIENCE" rw_a11y_has "$WL_PROGRAM" application "$WL_PROGRAM" ||
         rw_fail "$WL_PROGRAM is not on the accessibility bus"
 }
 wl_window_shown() { wl_screenshot "$RW_TMP/start.png" && [ "$(wl_window_box "$RW_TMP/start.png")" != none ]; }
@@ -62,15 +62,15 @@ wl_quiet() {
 }
 
 # wl_do ACTION ROLE NAME [TEXT]: acts on the program's object over AT-SPI, as an assistive tool does (see
-# a11y.py); waits up to five seconds for the object, since a dialog takes a moment to appear.
-wl_do() { rw_wait 5 /usr/bin/python3 "$RW_SOURCE/tests/realwindow/a11y.py" "$WL_PROGRAM" "$@" || rw_fail "could not $1 the $2 \"$3\""; }
+# a11y.py); waits up to RW_PATIENCE seconds for the object, since a dialog takes a moment to appear.
+wl_do() { rw_wait "$RW_PATIENCE" /usr/bin/python3 "$RW_SOURCE/tests/realwindow/a11y.py" "$WL_PROGRAM" "$@" || rw_fail "could not $1 the $2 \"$3\""; }
 
 # wl_dialog TITLE HOUR MINUTE: answers the open time-entry dialog and presses Ok.
 wl_dialog() {
-    rw_wait 5 rw_a11y_has "$WL_PROGRAM" dialog "$1" || rw_fail "no dialog \"$1\" appeared"
+    rw_wait "$RW_PATIENCE" rw_a11y_has "$WL_PROGRAM" dialog "$1" || rw_fail "no dialog \"$1\" appeared"
     wl_do set text Stunde "$2"
     wl_do set text Minute "$3"
     wl_do press "push button" Ok
-    rw_wait 5 wl_dialog_gone "$1" || rw_fail "the dialog \"$1\" stayed open after Ok"
+    rw_wait "$RW_PATIENCE" wl_dialog_gone "$1" || rw_fail "the dialog \"$1\" stayed open after Ok"
 }
 wl_dialog_gone() { ! rw_a11y_has "$WL_PROGRAM" dialog "$1"; }

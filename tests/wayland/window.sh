@@ -23,14 +23,26 @@ shapedraw) TITLE=Form1 LAYOUT=shapedraw/UZeichnen.ui CONTROL=BKreis ;;
 *) rw_fail "no such program: $WL_PROGRAM" ;;
 esac
 
-# x11_sums COUNT: checksums of the X11 window's client area, COUNT times a tenth of a second apart.
-x11_sums() {
-    local i
-    for ((i = 0; i < $1; i++)); do
-        import -silent -window "$RW_WIN" -depth 8 rgb:- | md5sum
-        sleep 0.1
-    done
+# x11_sum: the checksum of the X11 window's client area.
+x11_sum() { import -silent -window "$RW_WIN" -depth 8 rgb:- | md5sum; }
+
+# x11_history_start: from now on, one checksum of the X11 window a line in X11_HISTORY, a tenth of a second
+# apart: what the X11 window has shown, whatever the time the Wayland screenshots take.
+X11_HISTORY=$RW_TMP/x11.sums
+x11_history_start() {
+    : >"$X11_HISTORY"
+    (
+        # Not the test's own traps: ending this loop ends nothing else.
+        trap - EXIT ERR
+        trap 'exit 0' TERM
+        while :; do
+            x11_sum >>"$X11_HISTORY" || true
+            sleep 0.1
+        done
+    ) &
+    RW_PIDS+=($!)
 }
+x11_history_grows_by() { [ "$(wc -l <"$X11_HISTORY")" -ge "$1" ]; }
 
 # wl_sum SHOT: the checksum of the client area of the one window in SHOT. Qt draws the window's decoration
 # around it: as wide left, right and below, with the title bar above.
@@ -42,21 +54,22 @@ wl_sum() {
         md5sum
 }
 
-# same_as_x11: the Wayland window shows what the X11 window showed within a second and a half of it, as the
-# clocks run a moment apart.
+# same_as_x11: the Wayland window shows a picture that the X11 window has shown since X11_HISTORY began, up to
+# a second after the screenshot: the two programs were started, and pressed, a moment apart, so their clocks
+# run that moment apart.
 same_as_x11() {
-    local x11 wayland
-    x11=$(x11_sums 10)
+    local wayland count
     wl_screenshot "$RW_TMP/wayland.png" || return 1
     wayland=$(wl_sum "$RW_TMP/wayland.png")
-    x11+=$'\n'$(x11_sums 10)
-    grep -qxF "$wayland" <<<"$x11"
+    count=$(wc -l <"$X11_HISTORY")
+    rw_wait "$RW_PATIENCE" x11_history_grows_by $((count + 10)) || rw_fail "the X11 window's pictures stopped"
+    grep -qxF "$wayland" "$X11_HISTORY"
 }
 
+# expect_same: tries the comparison until it holds, as the later program's clock reaches a time the earlier one
+# showed.
 expect_same() {
-    for _ in 1 2 3; do
-        same_as_x11 && return 0
-    done
+    rw_wait "$RW_PATIENCE" same_as_x11 && return 0
     import -silent -window "$RW_WIN" "$PWD/wayland-failure-$WL_PROGRAM-x11.png"
     cp "$RW_TMP/wayland.png" "$PWD/wayland-failure-$WL_PROGRAM-wayland.png"
     rw_fail "the Wayland window differs from the X11 window: both saved as $PWD/wayland-failure-$WL_PROGRAM-*.png"
@@ -68,6 +81,7 @@ rw_start_xvfb
 wl_start_weston
 # Under X11 before the accessibility bus is up, so that only the Wayland program answers to its name there.
 rw_start "$WL_PROGRAM" "$TITLE"
+x11_history_start
 rw_start_a11y
 wl_start
 
@@ -78,15 +92,22 @@ wl_quiet
 
 if [ -n "${CONTROL-}" ]; then
     rw_step "the same window after pressing $CONTROL"
+    before=$(x11_sum)
     rw_press "$RW_WIN" "$LAYOUT" "$CONTROL"
     # Away from the window, which would show the control under the pointer lit; Wayland's has no pointer.
     xdotool mousemove 1023 767
+    # The history starts anew once the X11 window shows the press.
+    x11_changed() { [ "$(x11_sum)" != "$before" ]; }
+    rw_wait "$RW_PATIENCE" x11_changed || rw_fail "the X11 window did not change after pressing $CONTROL"
+    : >"$X11_HISTORY"
     if grep -q "class=\"QCheckBox\" name=\"$CONTROL\"" "$RW_SOURCE/$LAYOUT"; then role="check box"; else role="push button"; fi
     wl_do press "$role" "$(rw_ui_property "$LAYOUT" "$CONTROL" text)"
     expect_same
     if [[ $WL_PROGRAM == *alarm ]]; then
         rw_step "armed in the alarm minute without a sound server, it says so once"
-        # Alarm and time both start at 00:00, so the clock rings from the moment it is armed.
+        # Alarm and time both start at 00:00, so the clock rings from the moment it is armed: it says so when it
+        # first rings, and three more seconds of ringing add nothing.
+        rw_wait "$RW_PATIENCE" test -s "$RW_TMP/wl.err" || true
         sleep 3
         said=$(cat "$RW_TMP/wl.err")
         if [ "$said" != "$WL_PROGRAM: kein Signalton (kein Tonserver erreichbar)." ] || [ -s "$RW_TMP/wl.out" ]; then
