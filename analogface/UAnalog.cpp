@@ -3,7 +3,6 @@
 #include "analogface/UAnalog.h"
 
 #include "clockmodel/UClock.h"
-#include "vcl/core/Format.h"
 
 #include <cmath>
 
@@ -143,20 +142,4 @@ QPoint TAnalog::HandEnd(std::uint8_t length, double angle) const
     const int dx = Round(std::cos(a) * r * length / 10 * 0.9L);
     const int dy = Round(std::sin(a) * r * length / 10 * 0.9L);
     return {FCenterX + dx, FCenterY + dy};
-}
-
-QString SpokenTime(const TClock &clock)
-{
-    return vcl::TimeInWords(static_cast<std::int32_t>(clock.GetHours()),
-                            static_cast<std::int32_t>(clock.GetMinutes()),
-                            static_cast<std::int32_t>(clock.GetSeconds()));
-}
-QString SpokenAlarm(const TAlarmClock &clock)
-{
-    std::uint32_t hour = 0;
-    std::uint32_t minute = 0;
-    clock.GetAlarm(hour, minute);
-    // Read back as the signed numbers they were typed as, as the digital alarm clock shows them.
-    return QStringLiteral("Weckzeit ") +
-           vcl::TimeInWords(static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minute));
 }

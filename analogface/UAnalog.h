@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QLine>
 #include <QPoint>
-#include <QString>
 
 #include <cstdint>
 #include <initializer_list>
@@ -86,9 +85,3 @@ private:
     std::int32_t FCenterX;
     std::int32_t FCenterY;
 };
-
-// What the hands show, in the words a screen reader speaks (see vcl::TimeInWords): the clock's time,
-// "7 Uhr 30 und 42 Sekunden", and the alarm time as it was entered, "Weckzeit 7 Uhr 30". The window that
-// moves the hands names its face with them.
-QString SpokenTime(const TClock &clock);
-QString SpokenAlarm(const TAlarmClock &clock);

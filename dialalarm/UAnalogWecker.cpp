@@ -74,8 +74,8 @@ void TFAnalogWecker::DrawHands()
     FSecondAngle = FAnalog->DrawHand(SecondHand, FAnalog->SecondAngle(*FClock));
     FMinuteAngle = FAnalog->DrawHand(MinuteHand, FAnalog->MinuteAngle(*FClock));
     FHourAngle = FAnalog->DrawHand(HourHand, FAnalog->HourAngle(*FClock));
-    FAnalog->setAccessibleName(SpokenTime(*FClock));
-    if (const QString alarm = SpokenAlarm(*FClock); FAnalog->accessibleDescription() != alarm)
+    FAnalog->setAccessibleName(ClockInWords(*FClock));
+    if (const QString alarm = AlarmInWords(*FClock); FAnalog->accessibleDescription() != alarm)
         FAnalog->setAccessibleDescription(alarm);
     // The check box is read at every change: it has no handler of its own.
     if (FUi->CBAnAus->isChecked())

@@ -68,7 +68,7 @@ void TFAnalogUhr::DrawHands()
     FSecondAngle = FAnalog->DrawHand(SecondHand, FAnalog->SecondAngle(*FClock));
     FMinuteAngle = FAnalog->DrawHand(MinuteHand, FAnalog->MinuteAngle(*FClock));
     FHourAngle = FAnalog->DrawHand(HourHand, FAnalog->HourAngle(*FClock));
-    FAnalog->setAccessibleName(SpokenTime(*FClock));
+    FAnalog->setAccessibleName(ClockInWords(*FClock));
 }
 
 } // namespace dialclock

@@ -77,9 +77,7 @@ TTimeEntry ClockTimeEntry(TClock &clock)
     return [&clock](std::int32_t hour, std::int32_t minute) {
         clock.SetHours(static_cast<std::uint32_t>(hour));
         clock.SetMinutes(static_cast<std::uint32_t>(minute));
-        return QStringLiteral("Uhrzeit ") + vcl::TimeInWords(static_cast<std::int32_t>(clock.GetHours()),
-                                                             static_cast<std::int32_t>(clock.GetMinutes()),
-                                                             static_cast<std::int32_t>(clock.GetSeconds()));
+        return QStringLiteral("Uhrzeit ") + ClockInWords(clock);
     };
 }
 
@@ -89,6 +87,13 @@ TTimeEntry AlarmTimeEntry(TAlarmClock &clock)
         clock.SetAlarm(static_cast<std::uint32_t>(hour), static_cast<std::uint32_t>(minute));
         return AlarmInWords(clock);
     };
+}
+
+QString ClockInWords(const TClock &clock)
+{
+    return vcl::TimeInWords(static_cast<std::int32_t>(clock.GetHours()),
+                            static_cast<std::int32_t>(clock.GetMinutes()),
+                            static_cast<std::int32_t>(clock.GetSeconds()));
 }
 
 QString AlarmInWords(const TAlarmClock &clock)
