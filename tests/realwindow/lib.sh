@@ -259,11 +259,15 @@ rw_gone() { rw_wait "$RW_PATIENCE" rw_no_window "$1"; }
 rw_no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # rw_geometry WINDOW: sets RW_X RW_Y (position on the screen) and RW_W RW_H (client size).
+# From xwininfo's absolute position: under a window manager that puts the window into a frame of its own,
+# xdotool 3.20160805 adds the window's place in the frame twice.
 rw_geometry() {
-    # shellcheck disable=SC2034 # all six are set by the eval; local keeps them out of the caller's names
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    RW_X=$X RW_Y=$Y RW_W=$WIDTH RW_H=$HEIGHT
+    local info
+    info=$(xwininfo -id "$1")
+    RW_X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    RW_Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    RW_W=$(awk '/Width:/ { print $2 }' <<<"$info")
+    RW_H=$(awk '/Height:/ { print $2 }' <<<"$info")
 }
 
 # rw_check_window WINDOW TITLE WIDTH HEIGHT: the window's X name and client size.
