@@ -1,14 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
+#include "AllWindows.h"
 #include "Windows.h"
-#include "dialalarm/UAnalogWecker.h"
-#include "dialclock/UAnalogUhr.h"
-#include "ledalarm/UWecker.h"
-#include "ledclock/UDigitalUhr.h"
-#include "ringtally/UModCounter.h"
-#include "shapedraw/UZeichnen.h"
-#include "tickclock/UEinfUhr.h"
-#include "timedialog/UDialog.h"
 #include "vcl/Application.h"
 
 #include <QFontInfo>
@@ -17,28 +10,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// Every window with its stored layout, by the program that shows it.
-std::unique_ptr<QWidget> MakeWindow(const QString &program)
-{
-    if (program == u"ringtally")
-        return std::make_unique<ringtally::TForm1>();
-    if (program == u"tickclock")
-        return std::make_unique<tickclock::TForm1>();
-    if (program == u"ledclock")
-        return std::make_unique<ledclock::TFDigitalUhr>();
-    if (program == u"ledalarm")
-        return std::make_unique<ledalarm::TFWecker>();
-    if (program == u"dialclock")
-        return std::make_unique<dialclock::TFAnalogUhr>();
-    if (program == u"dialalarm")
-        return std::make_unique<dialalarm::TFAnalogWecker>();
-    if (program == u"shapedraw")
-        return std::make_unique<shapedraw::TForm1>();
-    return std::make_unique<TDialog>(nullptr);
-}
-} // namespace
 
 class TestLayouts : public QObject
 {
