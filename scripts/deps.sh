@@ -31,12 +31,14 @@ TEST_PACKAGES+=(weston pulseaudio pulseaudio-utils)
 TEST_PACKAGES+=(adwaita-qt6 openbox xfwm4 metacity)
 # To fuzz the number entry (libFuzzer comes with clang's runtime), to check the desktop entries and to build
 # the Debian package (dpkg-shlibdeps finds its library dependencies, file tells it which files are programs).
-TEST_PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
+TEST_PACKAGES+=(clang libclang-rt-dev desktop-file-utils dpkg-dev file)
 # To check the Debian package and the licence information of every file with the ecosystem's own checkers.
 TEST_PACKAGES+=(lintian reuse)
 # The analysers of scripts/analyse: clazy (Qt's checks, a clang plugin), clang-tidy (with run-clang-tidy) and
 # cppcheck; python3 runs run-clang-tidy and finds a file's compile command.
 TEST_PACKAGES+=(clazy clang-tidy cppcheck python3)
+# Keeps what one build compiled for the next, within a run and between runs.
+TEST_PACKAGES+=(ccache)
 
 # For the API documentation (the docs target, with class graphs) and scripts/screenshots, which takes the
 # README's pictures of the programs in a headless X server.
