@@ -9,12 +9,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
 
 // Segments a (top), b (upper right), c (lower right), d (bottom), e (lower left), f (upper left), g (middle).
-enum TSegment : unsigned { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
+enum TSegment : std::uint8_t { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
 constexpr std::array<unsigned, 10> LitSegments = {
     A | B | C | D | E | F,     // 0
     B | C,                     // 1

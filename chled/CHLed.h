@@ -52,7 +52,7 @@ class TCHLed : public QWidget
 public:
     explicit TCHLed(QWidget *parent = nullptr);
 
-    QString value() const { return FValue; }
+    const QString &value() const { return FValue; }
     // The same text again changes nothing and does not repaint; a new one repaints at once.
     void setValue(const QString &value);
 
@@ -60,7 +60,7 @@ public:
     // text, the placeholder digit, and ':' in every separator cell.
     QString displayedText() const;
 
-    QString ledMask() const { return FLedMask; }
+    const QString &ledMask() const { return FLedMask; }
     void setLedMask(const QString &mask);
     int ledWidth() const { return FLedWidth; }
     void setLedWidth(int pixels);

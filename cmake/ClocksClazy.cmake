@@ -13,11 +13,13 @@
 # - reserve-candidates: it asks for reserve() before loops whose length is not known in advance, such as
 #   the characters a text boundary finder walks.
 # - jni-signatures: Android only.
+# - qvariant-template-instantiation: clazy 1.14 (Debian 13) fails an assertion in it while compiling a moc file
+#   and stops the build.
 set(CLOCKS_CLAZY_CHECKS
     level1 no-qproperty-without-notify
     assert-with-side-effects container-inside-loop detaching-member heap-allocated-small-trivial-type
     isempty-vs-count qhash-with-char-pointer-key qproperty-type-mismatch qrequiredresult-candidates
-    qstring-varargs qt-keywords qt6-fwd-fixes qt6-header-fixes qt6-qhash-signature qvariant-template-instantiation
+    qstring-varargs qt-keywords qt6-fwd-fixes qt6-header-fixes qt6-qhash-signature
     raw-environment-function signal-with-return-value thread-with-slots tr-non-literal
     unexpected-flag-enumerator-value unneeded-cast use-arrow-operator-instead-of-data use-chrono-in-qtimer)
 

@@ -129,7 +129,8 @@ void UseGermanQtTexts()
 void Connected()
 {
     qInstallMessageHandler(Connecting().previous);
-    for (const auto &[type, category, message] : std::exchange(Connecting().held, {}))
+    const auto held = std::exchange(Connecting().held, {});
+    for (const auto &[type, category, message] : held)
         qt_message_output(type, QMessageLogContext(nullptr, 0, nullptr, category), message);
 }
 } // namespace

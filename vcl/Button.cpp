@@ -14,14 +14,14 @@ void TButton::mousePressEvent(QMouseEvent *event)
     // Qt's buttons pass the other mouse buttons on to their parent; keeping them here also keeps their
     // release here.
     event->accept();
-    emit mouseDown();
+    Q_EMIT mouseDown();
 }
 
 void TButton::mouseReleaseEvent(QMouseEvent *event)
 {
     QPushButton::mouseReleaseEvent(event);
     event->accept();
-    emit mouseUp();
+    Q_EMIT mouseUp();
 }
 
 } // namespace vcl

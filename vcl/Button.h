@@ -15,7 +15,7 @@ class TButton : public QPushButton
 public:
     explicit TButton(QWidget *parent = nullptr);
 
-signals:
+Q_SIGNALS:
     void mouseDown();
     // Comes to the button that had the press, wherever the pointer is when the button is released.
     void mouseUp();

@@ -114,7 +114,8 @@ void UseDesignedLayout(QWidget *window, QPoint designedPosition)
 {
     UsePixelFont(window);
     // findChildren lists parents before their children, so inherited fonts are converted once, at the top.
-    for (QWidget *child : window->findChildren<QWidget *>())
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children)
         UsePixelFont(child);
     window->move(InsideAvailableArea(*window, designedPosition));
 }

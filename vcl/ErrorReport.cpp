@@ -88,12 +88,11 @@ QString Shortened(const QStringList &pieces, qsizetype kept)
 
 bool HoldsRightToLeft(const QString &text)
 {
-    for (const char32_t codePoint : text.toUcs4()) {
+    const QList<uint> codePoints = text.toUcs4();
+    return std::any_of(codePoints.cbegin(), codePoints.cend(), [](char32_t codePoint) {
         const QChar::Direction direction = QChar::direction(codePoint);
-        if (direction == QChar::DirR || direction == QChar::DirAL)
-            return true;
-    }
-    return false;
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
 }
 
 // The quoted text as the box shows it (see ShowException). Besides the count of characters, its width is held

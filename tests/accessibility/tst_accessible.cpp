@@ -75,7 +75,7 @@ class TestAccessible : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void ledDisplayTellsOfShownChanges();
     void lampTellsItsState();
@@ -91,7 +91,8 @@ void TestAccessible::initTestCase()
 {
     vcl::SetUpPlatform();
     // The layer comes on once it has found the accessibility bus, in the event loop.
-    QTRY_VERIFY2(QAccessible::isActive(), "the accessibility layer is off: run this test with the bus");
+    QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }),
+             "the accessibility layer is off: run this test with the bus");
 }
 
 void TestAccessible::ledDisplayTellsOfShownChanges()
@@ -197,7 +198,7 @@ void TestAccessible::resultIsToldOnce()
     window.activateWindow();
     auto *count = Find<QPushButton>(window, "BZaehlen");
     count->setFocus();
-    QTRY_VERIFY(count->hasFocus());
+    QVERIFY(QTest::qWaitFor([count] { return count->hasFocus(); }));
 
     Click(window, "BZaehlen");
     auto *notice = window.findChild<vcl::TNotice *>();
@@ -215,7 +216,8 @@ void TestAccessible::resultIsToldOnce()
 
     // Gone with the focus, so that coming back does not read an old result as new.
     Find<QWidget>(window, "ESetzen")->setFocus();
-    QTRY_COMPARE(Read(count, QAccessible::Description), QString());
+    QVERIFY2(QTest::qWaitFor([count] { return Read(count, QAccessible::Description).isEmpty(); }),
+             qPrintable(Read(count, QAccessible::Description)));
 }
 
 void TestAccessible::startingKeepsTheFocus()
@@ -226,7 +228,7 @@ void TestAccessible::startingKeepsTheFocus()
     window.activateWindow();
     auto *start = Find<QPushButton>(window, "BStart");
     start->setFocus();
-    QTRY_VERIFY(start->hasFocus());
+    QVERIFY(QTest::qWaitFor([start] { return start->hasFocus(); }));
 
     Click(window, "BStart");
     auto *set = Find<QPushButton>(window, "BSetzen");

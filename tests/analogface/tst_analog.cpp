@@ -17,7 +17,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 // The clock reading and the operation whose angle a row checks.
-enum class TAngleOf { Second, Minute, Hour, Alarm };
+enum class TAngleOf : std::uint8_t { Second, Minute, Hour, Alarm };
 
 double Angle(TAngleOf hand, std::uint32_t h, std::uint32_t m, std::uint32_t s)
 {
@@ -49,7 +49,7 @@ class TestAnalog : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void anglesAsComputedInExtendedPrecision_data();
     void anglesAsComputedInExtendedPrecision();

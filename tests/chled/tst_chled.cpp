@@ -62,7 +62,7 @@ class TestCHLed : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fillsCells_data();
     void fillsCells();
     void autosizeFollowsMask_data();

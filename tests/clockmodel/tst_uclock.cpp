@@ -50,7 +50,7 @@ class TestUClock : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void counterWrapsAt32Bits();
     void modCounter_data();
     void modCounter();

@@ -63,7 +63,7 @@ class TestDialalarm : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void startsAtMidnightWithOnlyBlackShowing();
     void alarmHandFollowsAtTheNextTick_data();
@@ -304,7 +304,7 @@ void TestDialalarm::tickRepaintsOnlyTheFace()
 
     window.Tick();
     QCOMPARE(paints.Total(), 0);
-    QTRY_VERIFY(paints.Count(&window.Face()) > 0);
+    QVERIFY(QTest::qWaitFor([&] { return paints.Count(&window.Face()) > 0; }));
     QCOMPARE(paints.Total(), paints.Count(&window.Face()));
     QCOMPARE(window.Face().grab().toImage().convertToFormat(QImage::Format_RGB32),
              Expected({0, 0, 1}, {0, 0}));

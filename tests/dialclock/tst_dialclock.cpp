@@ -45,7 +45,7 @@ class TestDialclock : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void startsAtMidnightOnWhite();
     void handsAtKnownPixels();
@@ -227,7 +227,7 @@ void TestDialclock::tickRepaintsOnlyTheFaceAfterDrawing()
     window.Tick();
     QCOMPARE(paints.Total(),
              0); // the tick only drew into the picture; the screen follows from the event loop
-    QTRY_VERIFY(paints.Count(&window.Face()) > 0);
+    QVERIFY(QTest::qWaitFor([&] { return paints.Count(&window.Face()) > 0; }));
     QCOMPARE(paints.Total(), paints.Count(&window.Face()));
     QCOMPARE(window.Face().grab().toImage().convertToFormat(QImage::Format_RGB32), Expected({0, 0, 1}));
 }

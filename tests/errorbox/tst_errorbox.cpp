@@ -23,7 +23,7 @@ class TestErrorBox : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void showsTypedTextLiterally_data();
     void showsTypedTextLiterally();

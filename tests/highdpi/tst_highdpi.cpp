@@ -114,7 +114,7 @@ class TestHighDpi : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void pictureIsAtDeviceSizeAndShownPixelForPixel();
     void handIsALineOfDevicePixels_data();
@@ -148,7 +148,7 @@ void TestHighDpi::pictureIsAtDeviceSizeAndShownPixelForPixel()
     QCOMPARE(image.Ratio(), Ratio());
     QCOMPARE(image.Picture().size(),
              QSize(static_cast<int>(std::ceil(281 * Ratio())), static_cast<int>(std::ceil(169 * Ratio()))));
-    QTRY_COMPARE(Shown(image), image.Picture());
+    QVERIFY(QTest::qWaitFor([&image] { return Shown(image) == image.Picture(); }));
 
     // The face in its window lies at a logical position that need not be a whole device pixel (5, 65 at
     // ratio 1.5): its picture still lands one pixel on one device pixel, unscaled.
@@ -156,7 +156,7 @@ void TestHighDpi::pictureIsAtDeviceSizeAndShownPixelForPixel()
     const QImage &picture = clock.Face().Picture();
     QCOMPARE(picture.size(), QSize(260, 260) * Ratio());
     const QPoint at(static_cast<int>(std::lround(5 * Ratio())), static_cast<int>(std::lround(65 * Ratio())));
-    QTRY_COMPARE(Shown(clock.form).copy(QRect(at, picture.size())), picture);
+    QVERIFY(QTest::qWaitFor([&] { return Shown(clock.form).copy(QRect(at, picture.size())) == picture; }));
 }
 
 void TestHighDpi::handIsALineOfDevicePixels_data()

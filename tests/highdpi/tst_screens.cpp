@@ -92,7 +92,7 @@ class TestScreens : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void movedPictureIsDrawnAgain_data();
     void movedPictureIsDrawnAgain();
@@ -145,13 +145,15 @@ void TestScreens::Compare(qreal from, qreal to)
     QCOMPARE(moved.Picture().Ratio(), from);
     QCOMPARE(direct.Picture().Ratio(), to);
     moved.MoveTo(ScreenOfRatio(to));
-    QTRY_COMPARE_WITH_TIMEOUT(moved.Picture().Ratio(), to, Patience);
+    QVERIFY(QTest::qWaitFor([&moved, to] { return moved.Picture().Ratio() == to; }, Patience));
     QCOMPARE(moved.Picture().Picture(), direct.Picture().Picture());
-    QTRY_COMPARE_WITH_TIMEOUT(Shown(moved.Picture()), moved.Picture().Picture(), Patience);
+    QVERIFY(
+        QTest::qWaitFor([&moved] { return Shown(moved.Picture()) == moved.Picture().Picture(); }, Patience));
     // Later drawing (hands drawn over and drawn anew, more circles) stays exact on the picture drawn again.
     Act(moved, direct, 1);
     QCOMPARE(moved.Picture().Picture(), direct.Picture().Picture());
-    QTRY_COMPARE_WITH_TIMEOUT(Shown(moved.Picture()), moved.Picture().Picture(), Patience);
+    QVERIFY(
+        QTest::qWaitFor([&moved] { return Shown(moved.Picture()) == moved.Picture().Picture(); }, Patience));
 }
 
 void TestScreens::firstShownOnAnotherRatio()
@@ -168,12 +170,12 @@ void TestScreens::firstShownOnAnotherRatio()
     window.setScreen(other);
     window.move(other->geometry().topLeft() + QPoint(50, 50));
     QVERIFY(ShowAndWait(window));
-    QTRY_COMPARE_WITH_TIMEOUT(picture.Ratio(), 2.0, Patience);
+    QVERIFY(QTest::qWaitFor([&picture] { return picture.Ratio() == 2.0; }, Patience));
 
     THosted<dialclock::TFAnalogUhr> direct(other);
     TManualTimers::Elapse(5);
     QCOMPARE(picture.Picture(), direct.Picture().Picture());
-    QTRY_COMPARE_WITH_TIMEOUT(Shown(picture), picture.Picture(), Patience);
+    QVERIFY(QTest::qWaitFor([&picture] { return Shown(picture) == picture.Picture(); }, Patience));
 }
 
 QTEST_MAIN(TestScreens)

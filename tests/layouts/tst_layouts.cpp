@@ -15,7 +15,7 @@ class TestLayouts : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void windowOpensAtItsDesignedPosition_data();
     void windowOpensAtItsDesignedPosition();

@@ -58,7 +58,7 @@ class TestLedalarm : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void startsAtMidnightSilent();
     void alarmInTheFirstMinute();

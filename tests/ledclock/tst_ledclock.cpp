@@ -52,7 +52,7 @@ class TestLedclock : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void stoppedUntilStarted();
     void startShowsAndRuns();

@@ -39,7 +39,7 @@ class TestRingtally : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void startsAtZero();
     void countsModulo24();

@@ -55,7 +55,7 @@ class TestShapedraw : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void showsBackgroundBeforeFirstCircle();
     void circlesAtTheSequencesPlaces_data();
@@ -79,7 +79,8 @@ void TestShapedraw::showsBackgroundBeforeFirstCircle()
         QCOMPARE(screen.pixelColor(p), background);
 
     Click(window.form, "BKreis");
-    QTRY_COMPARE(window.form.grab().toImage().pixelColor(280, 240), vcl::clWhite);
+    QVERIFY(QTest::qWaitFor(
+        [&window] { return window.form.grab().toImage().pixelColor(280, 240) == vcl::clWhite; }));
 }
 
 void TestShapedraw::circlesAtTheSequencesPlaces_data()

@@ -48,7 +48,7 @@ class TestSoak : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void alarmClockTicks();
     void dialogRoundTrips();
@@ -92,7 +92,7 @@ void TestSoak::dialogRoundTrips()
         case 3:
             answered = window.Answer("BSetzen", EnterTime(u"10"_s, minute, TDialogEnd::CloseBox));
             break;
-        case 4:
+        default:
             answered = window.Answer("BSetzen", EnterTime(u"x"_s, minute));
             break;
         }

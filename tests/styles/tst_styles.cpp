@@ -87,7 +87,7 @@ class TestStyles : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void captionsFit_data() { Programs(); }
     void captionsFit();
@@ -179,7 +179,9 @@ void TestStyles::fixedColoursStay()
         if (program == u"shapedraw") {
             Click(*window, "BKreis");
             Click(*window, "BEllipse");
-            QTRY_COMPARE(Colours(*picture), Rgb({vcl::clWhite, vcl::clBlue}));
+            QVERIFY(QTest::qWaitFor([picture] {
+                return Colours(*picture) == Rgb({vcl::clWhite, vcl::clBlue});
+            }));
         } else {
             // The face: the white picture, the silver dial with its black outline and marks, the hands.
             QVERIFY(Colours(*picture)

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 
 // Answers the next modal dialog as the user would, from inside its modal loop: once the dialog is shown, a
@@ -86,7 +87,7 @@ inline void CloseByBox(QDialog &dialog)
 }
 
 // The usual answer to the time-entry dialog: an hour and a minute typed, then one way of ending it.
-enum class TDialogEnd { Ok, Abbruch, CloseBox };
+enum class TDialogEnd : std::uint8_t { Ok, Abbruch, CloseBox };
 
 inline TDialogAnswer::TAnswer EnterTime(const QString &hour, const QString &minute,
                                         TDialogEnd end = TDialogEnd::Ok)

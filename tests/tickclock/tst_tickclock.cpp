@@ -36,7 +36,7 @@ class TestTickclock : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void showsTimeOnlyWhenAsked();
     void setsTime_data();

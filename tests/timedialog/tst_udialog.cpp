@@ -50,7 +50,7 @@ class TestUDialog : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void opensFreshEachTime();
     void endings_data();
@@ -221,7 +221,7 @@ void TestUDialog::timersFireWhileOpen()
     int ticks = 0;
     timer.setOnTimer([&ticks](vcl::TTimer *) { ++ticks; });
     owner.Run([&ticks](QDialog &dialog) {
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 30000);
+        QVERIFY(QTest::qWaitFor([&ticks] { return ticks >= 3; }, 30000));
         Press(dialog, "BOk");
     });
 }

@@ -12,7 +12,7 @@ class TestApplication : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void startUp_data();
     void startUp();
 };

@@ -13,7 +13,7 @@ class TestBeep : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void withoutSoundServer();
 };
 
@@ -38,7 +38,11 @@ void TestBeep::withoutSoundServer()
         QTest::qWait(300);
         text += said();
     }
-    QTRY_VERIFY((text += said()).endsWith('\n'));
+    const auto saidLine = [&text, &said] {
+        text += said();
+        return text.endsWith('\n');
+    };
+    QVERIFY(QTest::qWaitFor(saidLine));
     vcl::Beep();
     QTest::qWait(300);
     text += said();

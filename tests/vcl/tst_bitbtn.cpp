@@ -31,7 +31,7 @@ class TestBitBtn : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void splitsSheetIntoEnabledAndDisabledPicture();
     void singlePictureServesBothStates();

@@ -11,7 +11,7 @@ class TestButton : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void mouseUpComesWhereverTheButtonIsReleased_data();
     void mouseUpComesWhereverTheButtonIsReleased();

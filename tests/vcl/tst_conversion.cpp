@@ -15,7 +15,7 @@ class TestConversion : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void accepts_data();
     void accepts();
     void rejects_data();

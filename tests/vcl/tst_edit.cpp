@@ -17,7 +17,7 @@ class TestEdit : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void holdsAnyLength();
     void limitCountsWholeCharacters_data();
     void limitCountsWholeCharacters();

@@ -35,7 +35,7 @@ class TestEvents : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void conversionErrorEndsHandlerAndIsReported();
     void otherErrorsAreReportedToo();

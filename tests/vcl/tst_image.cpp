@@ -39,7 +39,7 @@ class TestImage : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void showsBackgroundUntilFirstUse();
     void firstUseGivesWhitePictureOfCurrentSize();
@@ -228,7 +228,9 @@ void TestImage::repaintShowsThePicture()
     canvas.setPenColor(vcl::clRed);
     canvas.MoveTo(5, 5);
     canvas.LineTo(100, 70);
-    QTRY_COMPARE(shown.image.grab().toImage().convertToFormat(QImage::Format_RGB32), shown.image.Picture());
+    QVERIFY(QTest::qWaitFor([&shown] {
+        return shown.image.grab().toImage().convertToFormat(QImage::Format_RGB32) == shown.image.Picture();
+    }));
 }
 
 void TestImage::repaintAsksForEachFigureApart()
@@ -249,7 +251,7 @@ void TestImage::repaintAsksForEachFigureApart()
     } log(asked);
     shown.image.installEventFilter(&log);
     vcl::TCanvas &canvas = shown.image.Canvas(); // the first use shows the whole new picture
-    QTRY_COMPARE(asked, QRegion(shown.image.rect()));
+    QVERIFY(QTest::qWaitFor([&] { return asked == QRegion(shown.image.rect()); }));
     asked = QRegion();
 
     canvas.setPenColor(vcl::clRed);
@@ -257,7 +259,7 @@ void TestImage::repaintAsksForEachFigureApart()
     canvas.LineTo(15, 5);
     canvas.MoveTo(100, 70);
     canvas.LineTo(110, 70);
-    QTRY_VERIFY(!asked.isEmpty());
+    QVERIFY(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }));
     QVERIFY(asked.contains(QRect(5, 5, 10, 1)));
     QVERIFY(asked.contains(QRect(100, 70, 10, 1)));
     QVERIFY(!asked.contains(QPoint(50, 40)));

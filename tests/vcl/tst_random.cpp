@@ -11,7 +11,7 @@ class TestRandom : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void startsFromStateZero();
     void restartRepeatsTheSequence();
     void staysBelowTheRange_data();

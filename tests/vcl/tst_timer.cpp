@@ -12,7 +12,7 @@ class TestTimer : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void deliversOnlyWhileEnabled();
     void freedTimerGetsNoEvent();
     void handlerMayFreeAnotherTimer();
@@ -74,7 +74,7 @@ void TestTimer::firesFromTheMessageLoop()
     timer.setInterval(20);
     int events = 0;
     timer.setOnTimer([&](vcl::TTimer *) { ++events; });
-    QTRY_VERIFY_WITH_TIMEOUT(events >= 2, 30000);
+    QVERIFY(QTest::qWaitFor([&events] { return events >= 2; }, 30000));
 
     timer.setEnabled(false);
     const int stopped = events;
@@ -100,7 +100,7 @@ void TestTimer::switchingOnTwiceDoesNotDoubleTheRate()
     timer.setInterval(interval);
     QTest::qWait(20 * interval);
     // A loaded machine may deliver fewer events, never more than one per interval that has passed.
-    QTRY_VERIFY_WITH_TIMEOUT(events >= 2, 30000);
+    QVERIFY(QTest::qWaitFor([&events] { return events >= 2; }, 30000));
     const qint64 passed = elapsed.elapsed();
     QVERIFY2(events <= passed / interval,
              qPrintable(QStringLiteral("%1 events in %2 ms").arg(events).arg(passed)));
