@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 """Prints what a screen reader gets from a running program over AT-SPI, one accessible object a line:
 ROLE, NAME, DESCRIPTION, TEXT, VALUE and STATES, separated by tabs, in the order of the tree (all of the
-program's windows), or acts on one object as an assistive tool does, on any platform:
+program's windows), or acts on one object as an assistive tool does, on any platform. ROLE is the role's name in
+AT-SPI's enumeration ("push button", "check box"), which stays when a release renames what it shows a user
+(AT-SPI 2.56 calls a push button "button"):
     a11y.py APPLICATION-NAME                   prints the tree
     a11y.py APPLICATION-NAME press ROLE NAME   does the first action (press, toggle) of the object
     a11y.py APPLICATION-NAME set ROLE NAME TEXT  replaces the text of the editable object
@@ -11,6 +13,7 @@ Exits 1 if no such application or object is on the bus."""
 import sys
 
 import pyatspi
+from gi.repository import Atspi
 
 
 def clean(value):
@@ -25,12 +28,16 @@ def field(read):
         return ""
 
 
+def role(accessible):
+    return Atspi.Role(int(accessible.getRole())).value_nick.replace("-", " ")
+
+
 def show(accessible, depth=0):
     if accessible is None or depth > 40:
         return
     states = accessible.getState()
     fields = [
-        accessible.getRoleName(),
+        role(accessible),
         accessible.name or "",
         accessible.description or "",
         field(lambda: accessible.queryText().getText(0, -1)),
@@ -42,13 +49,13 @@ def show(accessible, depth=0):
         show(accessible.getChildAtIndex(i), depth + 1)
 
 
-def find(accessible, role, name, depth=0):
+def find(accessible, wanted, name, depth=0):
     if accessible is None or depth > 40:
         return None
-    if accessible.getRoleName() == role and accessible.name == name:
+    if role(accessible) == wanted and accessible.name == name:
         return accessible
     for i in range(accessible.childCount):
-        found = find(accessible.getChildAtIndex(i), role, name, depth + 1)
+        found = find(accessible.getChildAtIndex(i), wanted, name, depth + 1)
         if found is not None:
             return found
     return None
