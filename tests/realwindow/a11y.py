@@ -3,13 +3,14 @@
 # SPDX-License-Identifier: MIT
 """Prints what a screen reader gets from a running program over AT-SPI, one accessible object a line:
 ROLE, NAME, DESCRIPTION, TEXT, VALUE and STATES, separated by tabs, in the order of the tree (all of the
-program's windows), or acts on one object as an assistive tool does, on any platform. ROLE is the role's name in
-AT-SPI's enumeration ("push button", "check box"), which stays when a release renames what it shows a user
-(AT-SPI 2.56 calls a push button "button"):
+program's windows), or finds objects by what they are and acts on one as an assistive tool does, on any platform:
     a11y.py APPLICATION-NAME                   prints the tree
+    a11y.py APPLICATION-NAME list ROLE         prints NAME and DESCRIPTION of each object of that role
     a11y.py APPLICATION-NAME press ROLE NAME   does the first action (press, toggle) of the object
     a11y.py APPLICATION-NAME set ROLE NAME TEXT  replaces the text of the editable object
-Exits 1 if no such application or object is on the bus."""
+A ROLE is a member of AT-SPI's role enumeration, in words ("push button", "check box"), and is matched by its
+value: releases rename what they print for a role (AT-SPI 2.56 prints "button" for a push button, and renamed
+the member, keeping the old name beside the new one). Exits 1 if no such application or object is on the bus."""
 import sys
 
 import pyatspi
@@ -28,8 +29,8 @@ def field(read):
         return ""
 
 
-def role(accessible):
-    return Atspi.Role(int(accessible.getRole())).value_nick.replace("-", " ")
+def role_value(words):
+    return int(getattr(Atspi.Role, words.upper().replace(" ", "_")))
 
 
 def show(accessible, depth=0):
@@ -37,7 +38,7 @@ def show(accessible, depth=0):
         return
     states = accessible.getState()
     fields = [
-        role(accessible),
+        accessible.getRoleName(),
         accessible.name or "",
         accessible.description or "",
         field(lambda: accessible.queryText().getText(0, -1)),
@@ -49,20 +50,22 @@ def show(accessible, depth=0):
         show(accessible.getChildAtIndex(i), depth + 1)
 
 
-def find(accessible, wanted, name, depth=0):
+def of_role(accessible, value, depth=0):
     if accessible is None or depth > 40:
-        return None
-    if role(accessible) == wanted and accessible.name == name:
-        return accessible
+        return
+    if int(accessible.getRole()) == value:
+        yield accessible
     for i in range(accessible.childCount):
-        found = find(accessible.getChildAtIndex(i), wanted, name, depth + 1)
-        if found is not None:
-            return found
-    return None
+        yield from of_role(accessible.getChildAtIndex(i), value, depth + 1)
 
 
-def act(app, verb, role, name, *text):
-    target = find(app, role, name)
+def act(app, verb, role, name=None, *text):
+    found = of_role(app, role_value(role))
+    if verb == "list":
+        for accessible in found:
+            print("\t".join(clean(f) for f in (accessible.name or "", accessible.description or "")))
+        return 0
+    target = next((accessible for accessible in found if accessible.name == name), None)
     if target is None:
         return 1
     if verb == "press":

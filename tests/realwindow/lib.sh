@@ -94,19 +94,20 @@ rw_start_a11y() {
     ((failed == 0)) || rw_fail "$(cat "$RW_TMP/a11y.log")"
 }
 
-# rw_a11y APPLICATION: what a screen reader gets from the running program, one object a line (see a11y.py).
-rw_a11y() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" "$1" || echo "no application $1 on the bus"; }
+# rw_a11y APPLICATION [list ROLE]: what a screen reader gets from the running program, one object a line; with
+# "list ROLE", the name and description of each object of that role (see a11y.py).
+rw_a11y() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" "$@" || echo "no application $1 on the bus"; }
 
 # rw_a11y_has APPLICATION ROLE NAME [DESCRIPTION]: true if the program has an object of that role and name (and
 # description).
 rw_a11y_has() {
-    rw_a11y "$1" | awk -F'\t' -v role="$2" -v name="$3" -v description="${4-}" -v any="${4+no}" '
-        $1 == role && $2 == name && (any != "no" || $3 == description) { found = 1 }
+    rw_a11y "$1" list "$2" | awk -F'\t' -v name="$3" -v description="${4-}" -v any="${4+no}" '
+        $1 == name && (any != "no" || $2 == description) { found = 1 }
         END { exit !found }'
 }
 
 # rw_a11y_names APPLICATION ROLE: the names of the program's objects of that role, one a line.
-rw_a11y_names() { rw_a11y "$1" | awk -F'\t' -v role="$2" '$1 == role { print $2 }'; }
+rw_a11y_names() { rw_a11y "$1" list "$2" | cut -f 1; }
 
 # rw_a11y_names_match APPLICATION ROLE REGEX: true if a name of an object of that role matches the pattern.
 rw_a11y_names_match() { rw_a11y_names "$1" "$2" | grep -qE "$3"; }
