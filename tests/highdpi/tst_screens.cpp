@@ -39,7 +39,7 @@ struct THosted
     {
         host.setScreen(screen);
         host.move(screen->geometry().topLeft() + QPoint(50, 50));
-        host.resize(400, 400);
+        host.resize(HostSize);
         host.winId();
         return host;
     }
@@ -47,8 +47,14 @@ struct THosted
     {
         host.windowHandle()->setScreen(screen);
         host.move(screen->geometry().topLeft() + QPoint(50, 50));
+        // Qt 6.8 keeps a window's device size as it moves to a screen of another ratio, so that its logical
+        // size changes; the program's window must stay inside the host to be painted.
+        host.resize(HostSize);
     }
     vcl::TImage &Picture() const { return *form->template findChild<vcl::TImage *>(); }
+
+    // Room for the program's window at its designed place, on either screen.
+    static constexpr QSize HostSize{800, 600};
 
     QWidget host;
     std::unique_ptr<Window> form;
