@@ -240,7 +240,7 @@ void TestAnalog::faceIsDrawnIntoThePicture()
         QCOMPARE(picture.pixelColor(i, 240), vcl::clWhite);
     }
 
-    vcl::TCanvas &canvas = face.Canvas();
+    const vcl::TCanvas &canvas = face.Canvas();
     QCOMPARE(canvas.penWidth(), 2);
     QCOMPARE(canvas.penColor(), vcl::clBlack);
     QCOMPARE(canvas.brushColor(), vcl::clSilver);

@@ -220,7 +220,7 @@ void TestUDialog::timersFireWhileOpen()
     timer.setInterval(5);
     int ticks = 0;
     timer.setOnTimer([&ticks](vcl::TTimer *) { ++ticks; });
-    owner.Run([&ticks](QDialog &dialog) {
+    owner.Run([&ticks](const QDialog &dialog) {
         QVERIFY(QTest::qWaitFor([&ticks] { return ticks >= 3; }, 30000));
         Press(dialog, "BOk");
     });
