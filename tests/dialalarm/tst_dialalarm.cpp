@@ -298,7 +298,8 @@ void TestDialalarm::tickRepaintsOnlyTheFace()
     // The window's first paints, posted while it was shown, are done before the counting starts.
     QCoreApplication::processEvents();
     TPaintCounter paints;
-    for (QWidget *widget : window.form.findChildren<QWidget *>())
+    const QList<QWidget *> widgets = window.form.findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
         paints.Watch(widget);
     paints.Watch(&window.form);
 

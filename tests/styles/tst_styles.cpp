@@ -129,17 +129,20 @@ void TestStyles::captionsFit()
     QFETCH(QString, program);
     const std::unique_ptr<QWidget> window = MakeWindow(program);
     QVERIFY(ShowAndWait(*window));
-    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (const QPushButton *button : buttons) {
         const auto [room, needed] = ButtonRoom(*button);
         QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
                  qPrintable(Overflow(button->text(), needed, room)));
     }
-    for (const QCheckBox *box : window->findChildren<QCheckBox *>()) {
+    const QList<QCheckBox *> boxes = window->findChildren<QCheckBox *>();
+    for (const QCheckBox *box : boxes) {
         const auto [room, needed] = CheckBoxRoom(*box);
         QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
                  qPrintable(Overflow(box->text(), needed, room)));
     }
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
         const QSize needed(label->fontMetrics().horizontalAdvance(label->text()),
                            label->fontMetrics().height());
         const QSize room = label->contentsRect().size();

@@ -75,7 +75,8 @@ void TestEdit::contextMenuInGerman()
     vcl::TEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QStringList texts;
-    for (const QAction *action : menu->actions())
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions)
         if (!action->isSeparator())
             texts << action->text().remove(u'&').section(u'\t', 0, 0);
     QCOMPARE(texts, (QStringList{u"Rückgängig"_s, u"Wiederherstellen"_s, u"Ausschneiden"_s, u"Kopieren"_s,
