@@ -94,7 +94,8 @@ void TestErrorBox::Show(const QString &typed, TBox &box)
         QFAIL(qPrintable(u"the probe failed: "_s + QString::fromLocal8Bit(probe.readAllStandardError())));
 
     QMap<QByteArray, QByteArray> described;
-    for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
+    const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
         if (const qsizetype equals = line.indexOf('='); equals > 0)
             described.insert(line.left(equals), line.mid(equals + 1));
     }
