@@ -109,7 +109,7 @@ or_cleanup() {
         cat "$OR_SAID" >&2
     fi
     [ -z "${OR_ORCA_PID:-}" ] || kill -KILL "$OR_ORCA_PID" 2>/dev/null || true
-    rw_cleanup
+    rw_cleanup "$status"
 }
 trap or_cleanup EXIT
 

@@ -22,8 +22,9 @@ RW_RATE=8000
 RW_STREAMS=$RW_TMP/streams
 RW_STEP="start-up"
 
+# rw_cleanup [STATUS]: ends what the test started and leaves with STATUS, by default the status it left with.
 rw_cleanup() {
-    local status=$? pid
+    local status=${1:-$?} pid
     for ((i = ${#RW_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${RW_PIDS[i]}
         kill "$pid" 2>/dev/null || true
