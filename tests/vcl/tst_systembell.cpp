@@ -59,7 +59,7 @@ public:
 
 private:
     static void Bind(wl_client *client, void *self, std::uint32_t version, std::uint32_t id);
-    static void Ring(wl_client *, wl_resource *bell, wl_resource *surface);
+    static void Ring(wl_client *, wl_resource *bell, const wl_resource *surface);
 
     wl_display *const FServer = wl_display_create();
     wl_display *FClient = nullptr;
@@ -73,10 +73,10 @@ private:
 struct TBellRequests
 {
     void (*Destroy)(wl_client *, wl_resource *);
-    void (*Ring)(wl_client *, wl_resource *, wl_resource *);
+    void (*Ring)(wl_client *, wl_resource *, const wl_resource *);
 };
 
-void TCompositor::Ring(wl_client *, wl_resource *bell, wl_resource *surface)
+void TCompositor::Ring(wl_client *, wl_resource *bell, const wl_resource *surface)
 {
     auto *const self = static_cast<TCompositor *>(wl_resource_get_user_data(bell));
     ++self->FRings;
