@@ -14,7 +14,8 @@ namespace vcl {
 namespace {
 // The protocol's description, written here: the wayland-protocols of Debian 12 do not carry it yet. Request
 // opcodes are the positions in this table.
-enum : std::uint32_t { RequestDestroy, RequestRing };
+constexpr std::uint32_t RequestDestroy = 0;
+constexpr std::uint32_t RequestRing = 1;
 const wl_interface *RingTypes[] = {&wl_surface_interface};
 const wl_message Requests[] = {
     {"destroy", "", nullptr},
