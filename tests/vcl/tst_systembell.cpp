@@ -10,7 +10,10 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -41,8 +44,22 @@ public:
 
     // The client's end; whoever takes it closes it.
     wl_display *Client() const { return FClient; }
-    int Rings() const { return FRings; }
-    int RingsForASurface() const { return FRingsForASurface; }
+    int Rings() const
+    {
+        const std::lock_guard lock(FMutex);
+        return FRings;
+    }
+    int RingsForASurface() const
+    {
+        const std::lock_guard lock(FMutex);
+        return FRingsForASurface;
+    }
+    // Whether the compositor has read that many rings, waiting for them as long as a loaded machine may need.
+    bool Heard(int rings) const
+    {
+        std::unique_lock lock(FMutex);
+        return FRung.wait_for(lock, std::chrono::seconds(30), [&] { return FRings >= rings; });
+    }
 
     // The compositor ends, as one that quits or crashes does: it reads no more and closes its end.
     void Stop()
@@ -63,8 +80,10 @@ private:
 
     wl_display *const FServer = wl_display_create();
     wl_display *FClient = nullptr;
-    std::atomic<int> FRings = 0;
-    std::atomic<int> FRingsForASurface = 0;
+    mutable std::mutex FMutex;
+    mutable std::condition_variable FRung;
+    int FRings = 0;
+    int FRingsForASurface = 0;
     std::atomic<bool> FStopping = false;
     std::thread FThread;
 };
@@ -79,9 +98,13 @@ struct TBellRequests
 void TCompositor::Ring(wl_client *, wl_resource *bell, const wl_resource *surface)
 {
     auto *const self = static_cast<TCompositor *>(wl_resource_get_user_data(bell));
-    ++self->FRings;
-    if (surface)
-        ++self->FRingsForASurface;
+    {
+        const std::lock_guard lock(self->FMutex);
+        ++self->FRings;
+        if (surface)
+            ++self->FRingsForASurface;
+    }
+    self->FRung.notify_all();
 }
 
 void TCompositor::Bind(wl_client *client, void *self, std::uint32_t version, std::uint32_t id)
@@ -113,10 +136,13 @@ void TestSystemBell::offeredRingsOncePerRing()
     QVERIFY(bell);
     for (int ring = 1; ring <= 3; ++ring) {
         QVERIFY(bell->Ring());
-        // The compositor has read every request sent before it answers the round trip.
-        QVERIFY(wl_display_roundtrip(compositor.Client()) >= 0);
-        QCOMPARE(compositor.Rings(), ring);
+        // Sent by the ring itself: nothing else flushes the connection in a program.
+        QVERIFY(compositor.Heard(ring));
     }
+    // One ring each, none on its way: the compositor has read every request sent before it answers a round
+    // trip.
+    QVERIFY(wl_display_roundtrip(compositor.Client()) >= 0);
+    QCOMPARE(compositor.Rings(), 3);
     QCOMPARE(compositor.RingsForASurface(), 0);
 }
 
