@@ -68,7 +68,9 @@ bool TSystemBell::Ring() const
 {
     wl_proxy_marshal_flags(FBell, RequestRing, nullptr, wl_proxy_get_version(FBell), 0,
                            static_cast<wl_proxy *>(nullptr));
-    // A compositor that is slow to read takes the ring with its next read.
+    // A compositor that is slow to read takes the ring with its next read. The connection is never read: to a
+    // client that holds nothing but the bell a compositor sends only the rare news of its globals, and one
+    // that gives up on such a client ends the connection, which the failed flush then reports.
     return wl_display_flush(FConnection) >= 0 || errno == EAGAIN;
 }
 
