@@ -7,10 +7,11 @@
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation libqt6svg6 scdoc)
 # Qt's own texts (context menus, standard buttons) in German; without it they stay English.
 BUILD_PACKAGES+=(qt6-translations-l10n)
-# On a Wayland desktop: Qt's Wayland platform, and the alarm's bell, which there is the sound theme's, played
-# through libcanberra (pkg-config finds it for the build) and its PulseAudio driver (PipeWire's desktops
-# answer it too).
-BUILD_PACKAGES+=(qt6-wayland libcanberra-dev pkg-config libcanberra-pulse sound-theme-freedesktop)
+# On a Wayland desktop: Qt's Wayland platform, and the alarm's bell: the compositor's system bell where it offers
+# one, asked for and rung through libwayland-client (libwayland-dev, which also brings the server library the
+# bell's test poses as a compositor with); elsewhere the sound theme's, played through libcanberra (pkg-config
+# finds both for the build) and its PulseAudio driver (PipeWire's desktops answer it too).
+BUILD_PACKAGES+=(qt6-wayland libwayland-dev libcanberra-dev pkg-config libcanberra-pulse sound-theme-freedesktop)
 # Under X11 the same bell where the desktop does not take the X bell over: Xlib's XKB asks the X server.
 BUILD_PACKAGES+=(libx11-dev)
 # To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Beep.h"
 
+#include "vcl/SystemBell.h"
+
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QVersionNumber>
 
 #include <X11/XKBlib.h>
 #include <canberra.h>
+#include <wayland-client.h>
 
 #include <condition_variable>
 #include <cstdio>
@@ -49,15 +50,28 @@ bool DesktopTakesXBell()
     return !audible;
 }
 
-// Whether the platform's bell is heard. Under X11 that is where the desktop takes the X bell over. Qt's
-// Wayland platform has no bell before 6.8, which asks the compositor for its system bell. Asked of the Qt the
-// program runs on, which may be newer than the one it was built with.
-bool PlatformBellHeard()
+// The Wayland compositor's system bell, where it offers one. Asked once, at the first beep, and kept with its
+// connection to the end of the program. The connection is our own, to the compositor Qt connects to: Qt 6.4
+// gives a program no access to its own, and Qt's Wayland platform does not ring the bell in every version.
+const TSystemBell *SystemBell()
+{
+    static const std::unique_ptr<TSystemBell> bell = TSystemBell::Offered(wl_display_connect(nullptr));
+    return bell.get();
+}
+
+// Rings the platform's bell where one is heard: under X11 where the desktop takes the X bell over, on Wayland
+// where the compositor offers its system bell. False where the sound theme's bell has to sound instead.
+bool PlatformBellRung()
 {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
-        return DesktopTakesXBell();
-    return platform == QLatin1String("wayland") && QLibraryInfo::version() >= QVersionNumber(6, 8);
+    if (platform == QLatin1String("xcb")) {
+        if (!DesktopTakesXBell())
+            return false;
+        QApplication::beep();
+        return true;
+    }
+    const TSystemBell *const bell = platform.startsWith(QLatin1String("wayland")) ? SystemBell() : nullptr;
+    return bell && bell->Ring();
 }
 
 struct TProplistDeleter
@@ -174,9 +188,7 @@ void Beep()
 {
     if (BeepSink())
         BeepSink()();
-    else if (PlatformBellHeard())
-        QApplication::beep();
-    else
+    else if (!PlatformBellRung())
         ThemeBell().Ring();
 }
 

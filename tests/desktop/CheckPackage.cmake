@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DOUT=<scratch dir> -P CheckPackage.cmake
 # Builds the Debian package from the install rules and checks that it holds the seven programs, their entries
-# and their icons under /usr, that it depends on Qt's widgets library, on libcanberra and on the fonts, and that
-# it recommends what a Wayland desktop needs to show the programs and to sound the alarm.
+# and their icons under /usr, that it depends on Qt's widgets library, on libcanberra, on libwayland-client
+# (which asks a Wayland compositor for its system bell) and on the fonts, and that it recommends what a Wayland
+# desktop needs to show the programs and to sound the alarm.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/cmake/ClocksPrograms.cmake)
 
@@ -29,7 +30,7 @@ foreach(program IN LISTS CLOCKS_PROGRAMS)
         endif()
     endforeach()
 endforeach()
-foreach(dependency libqt6widgets6 libcanberra0 fonts-liberation)
+foreach(dependency libqt6widgets6 libcanberra0 libwayland-client0 fonts-liberation)
     if(NOT depends MATCHES "${dependency}")
         string(APPEND errors "the package does not depend on ${dependency}: ${depends}\n")
     endif()
