@@ -122,7 +122,7 @@ class TestSystemBell : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void offeredRingsOncePerRing();
     void notOffered();
     void compositorGone();
