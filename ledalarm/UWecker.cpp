@@ -4,6 +4,7 @@
 
 #include "ui_UWecker.h"
 
+#include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
 #include "vcl/Accessible.h"

@@ -2,18 +2,12 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader gets from the windows, through Qt's accessibility layer: names, states, and the
 // notices of change it is sent. Runs on a real (virtual) display, where that layer is active.
+#include "AllWindows.h"
 #include "DialogAnswer.h"
 #include "Seams.h"
 #include "Windows.h"
 #include "analogface/UAnalog.h"
 #include "chled/CHLed.h"
-#include "dialalarm/UAnalogWecker.h"
-#include "dialclock/UAnalogUhr.h"
-#include "ledalarm/UWecker.h"
-#include "ledclock/UDigitalUhr.h"
-#include "ringtally/UModCounter.h"
-#include "tickclock/UEinfUhr.h"
-#include "timedialog/UDialog.h"
 #include "vcl/Accessible.h"
 #include "vcl/Application.h"
 
@@ -78,6 +72,7 @@ class TestAccessible : public QObject
 private Q_SLOTS:
     void initTestCase();
     void ledDisplayTellsOfShownChanges();
+    void ledDisplaysReadInWords();
     void lampTellsItsState();
     void editsAreNamed();
     void facesTellTheirTime();
