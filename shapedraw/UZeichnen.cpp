@@ -28,6 +28,7 @@ void TForm1::BKreisClick()
     FShape->Draw();
     Keep(*FShape);
     FShape.reset();
+    vcl::Tell(*FUi->BKreis, CirclesInWords());
 }
 
 void TForm1::BEllipseClick()
@@ -36,6 +37,7 @@ void TForm1::BEllipseClick()
     FShape->Draw();
     Keep(*FShape);
     FShape.reset();
+    vcl::Tell(*FUi->BEllipse, CirclesInWords());
 }
 
 void TForm1::Keep(const TKreis &shape)
@@ -48,6 +50,16 @@ void TForm1::Keep(const TKreis &shape)
     if (shape.X() >= 0 && shape.Y() >= 0 && shape.X() < size.width() && shape.Y() < size.height())
         FPlaces[static_cast<std::size_t>(shape.Y()) * static_cast<std::size_t>(size.width()) +
                 static_cast<std::size_t>(shape.X())] = true;
+    ++FCircles;
+    // What a reader's review of the window says of the picture, which shows a sighted user as much.
+    FUi->Image->setAccessibleName(FCircles == 1
+                                      ? QStringLiteral("Zeichenfläche mit 1 Kreis")
+                                      : QStringLiteral("Zeichenfläche mit %1 Kreisen").arg(FCircles));
+}
+
+QString TForm1::CirclesInWords() const
+{
+    return FCircles == 1 ? QStringLiteral("1 Kreis") : QStringLiteral("%1 Kreise").arg(FCircles);
 }
 
 void TForm1::DrawAgain()
