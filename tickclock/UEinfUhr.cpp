@@ -28,6 +28,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFor
 {
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {345, 115});
+    // The edits are named "Stunden", "Minuten" and "Sekunden"; the colons between them would be read as
+    // items of their own.
+    vcl::HideFromReaders(*FUi->Label1);
+    vcl::HideFromReaders(*FUi->Label2);
     vcl::Bind(FUi->BZeit, &QPushButton::clicked, this, &TForm1::BZeitClick);
     vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
     FormCreate();

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void ledDisplaysReadInWords();
     void lampTellsItsState();
     void editsAreNamed();
+    void timeColonsAreNotRead();
     void facesTellTheirTime();
     void windowsAndPanelsHaveTheirRoles();
     void resultIsToldOnce();
@@ -177,6 +179,17 @@ void TestAccessible::editsAreNamed()
         QLineEdit *edit = Find<QLineEdit>(*window, name);
         QVERIFY2(edit, name);
         QCOMPARE(Read(edit, QAccessible::Name), spoken);
+    }
+}
+
+void TestAccessible::timeColonsAreNotRead()
+{
+    tickclock::TForm1 window;
+    QVERIFY(ShowAndWait(window));
+    for (const char *name : {"Label1", "Label2"}) {
+        QAccessibleInterface *colon = QAccessible::queryAccessibleInterface(Find<QLabel>(window, name));
+        QCOMPARE(colon->text(QAccessible::Name), QString());
+        QVERIFY(colon->state().invisible);
     }
 }
 
