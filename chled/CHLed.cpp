@@ -42,7 +42,8 @@ bool IsDigitCell(QChar maskCharacter)
 } // namespace
 
 namespace {
-// What a screen reader gets from the display: the text its cells show, separators included ("12:34:05").
+// What a screen reader gets from the display: the text its cells show, separators included ("12:34:05"),
+// or the words its reading makes of it.
 class TCHLedAccessible : public QAccessibleWidget
 {
 public:
@@ -51,7 +52,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const TCHLed *>(widget())->displayedText();
+            return static_cast<const TCHLed *>(widget())->Reading();
         return QAccessibleWidget::text(kind);
     }
 };
@@ -110,6 +111,11 @@ QString TCHLed::displayedText() const
     for (const QChar cell : FLedMask)
         shown.append(IsDigitCell(cell) ? digits[next++] : QChar(u':'));
     return shown;
+}
+
+QString TCHLed::Reading() const
+{
+    return FReading ? FReading(displayedText()) : displayedText();
 }
 
 void TCHLed::setLedMask(const QString &mask)

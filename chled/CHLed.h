@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -24,8 +25,8 @@ class QPainter;
 // the next cell shows a digit too; a separator cell, and a digit cell that shows no digit, takes
 // `seperatorWidth`. With `autosize` the display takes the width its mask needs and the cell height.
 //
-// A screen reader gets the shown text (displayedText) as the display's name, and is told when, and only when,
-// it changes.
+// A screen reader gets the shown text (displayedText) as the display's name, or, given a reading, the words
+// the reading makes of it; it is told when, and only when, the shown text changes.
 //
 // A repaint paints what it is asked for, the background colour first, directly into the widget, at the
 // screen's resolution; a new text repaints only the digit cells whose digit changed, where the cells keep
@@ -59,6 +60,13 @@ public:
     // What the cells show, one character per cell in mask order: the digits or other characters of the
     // text, the placeholder digit, and ':' in every separator cell.
     QString displayedText() const;
+
+    // How a screen reader reads the display: the words for the text its cells show, asked for whenever a
+    // reader asks. Without one (empty) it reads that text as it is.
+    using TReading = std::function<QString(const QString &shown)>;
+    void SetReading(TReading reading) { FReading = std::move(reading); }
+    // The display's name to a screen reader.
+    QString Reading() const;
 
     const QString &ledMask() const { return FLedMask; }
     void setLedMask(const QString &mask);
@@ -133,4 +141,5 @@ private:
     qreal FDigitCellRatio = 1;
     // The shown text a screen reader was last told of.
     QString FAnnounced;
+    TReading FReading;
 };

@@ -5,9 +5,9 @@
 #include "ui_UAnalogWecker.h"
 
 #include "analogface/UAnalog.h"
+#include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
-#include "vcl/Accessible.h"
 #include "vcl/Beep.h"
 #include "vcl/Colors.h"
 #include "vcl/Controls.h"
@@ -19,8 +19,6 @@ namespace dialalarm {
 
 TFAnalogWecker::TFAnalogWecker(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFAnalogWecker>())
 {
-    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
-    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {319, 114});
     vcl::Bind(FUi->BBZeit, &QPushButton::clicked, this, &TFAnalogWecker::BBZeitClick);
@@ -43,6 +41,7 @@ void TFAnalogWecker::FormCreate()
                                            {MinuteHand, FMinuteAngle},
                                            {HourHand, FHourAngle}});
     });
+    ShowAlarmTime();
     FClock->FOnChange = [this] { Redraw(); };
     FClock->Start();
 }
@@ -56,6 +55,13 @@ void TFAnalogWecker::BBWeckzeitClick()
 {
     // Not a change of the clock: the alarm hand follows at the next tick.
     RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, AlarmTimeEntry(*FClock));
+    ShowAlarmTime();
+}
+
+void TFAnalogWecker::ShowAlarmTime()
+{
+    // Read with the face, which shows the alarm time as its green hand.
+    FAnalog->setAccessibleDescription(AlarmInWords(*FClock));
 }
 
 void TFAnalogWecker::Redraw()
@@ -75,8 +81,6 @@ void TFAnalogWecker::DrawHands()
     FMinuteAngle = FAnalog->DrawHand(MinuteHand, FAnalog->MinuteAngle(*FClock));
     FHourAngle = FAnalog->DrawHand(HourHand, FAnalog->HourAngle(*FClock));
     FAnalog->setAccessibleName(ClockInWords(*FClock));
-    if (const QString alarm = AlarmInWords(*FClock); FAnalog->accessibleDescription() != alarm)
-        FAnalog->setAccessibleDescription(alarm);
     // The check box is read at every change: it has no handler of its own.
     if (FUi->CBAnAus->isChecked())
         CheckAlarm();

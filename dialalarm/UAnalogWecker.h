@@ -33,6 +33,7 @@ private:
     void FormCreate();
     void BBZeitClick();
     void BBWeckzeitClick();
+    void ShowAlarmTime();
     // The clock's listener.
     void Redraw();
     void DrawHands();

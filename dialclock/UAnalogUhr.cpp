@@ -5,9 +5,9 @@
 #include "ui_UAnalogUhr.h"
 
 #include "analogface/UAnalog.h"
+#include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
-#include "vcl/Accessible.h"
 #include "vcl/Colors.h"
 #include "vcl/Controls.h"
 #include "vcl/core/Events.h"
@@ -18,8 +18,6 @@ namespace dialclock {
 
 TFAnalogUhr::TFAnalogUhr(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFAnalogUhr>())
 {
-    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
-    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     // The one white window of the system; its panel keeps the button face of the platform's panels.
     QPalette face = FUi->Panel1->palette();

@@ -4,6 +4,7 @@
 
 #include "ui_UWecker.h"
 
+#include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
 #include "vcl/Accessible.h"
@@ -19,10 +20,13 @@ namespace ledalarm {
 
 TFWecker::TFWecker(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFWecker>())
 {
-    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
-    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {346, 121});
+    // Read in words, not as the colon the display shows between its cells; the alarm time, which it shows
+    // cut to its four cells when negative, as it was entered.
+    FUi->LedUhr->SetReading([this](const QString &shown) {
+        return FShowTime ? vcl::ShownTimeInWords(shown) : AlarmInWords(*FClock);
+    });
     vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TFWecker::BSetzenClick);
     vcl::Bind(FUi->BWeckerStellen, &QPushButton::clicked, this, &TFWecker::BWeckerStellenClick);
     // Mouse only, and no click: the keyboard cannot show the alarm time.
@@ -74,7 +78,6 @@ void TFWecker::BWeckzeitMouseDown()
         vcl::TwoDigits(static_cast<std::int32_t>(hour)) + vcl::TwoDigits(static_cast<std::int32_t>(minute));
     FShowTime = false;
     FUi->LedUhr->setValue(text);
-    FUi->LedUhr->setAccessibleName(AlarmInWords(*FClock));
 }
 
 void TFWecker::BWeckzeitMouseUp()
@@ -97,8 +100,6 @@ void TFWecker::ShowTime()
         const auto hours = static_cast<std::int32_t>(FClock->GetHours());
         const auto minutes = static_cast<std::int32_t>(FClock->GetMinutes());
         FUi->LedUhr->setValue(vcl::TwoDigits(hours) + vcl::TwoDigits(minutes));
-        // Read in words, not as the colon the display shows between its cells.
-        FUi->LedUhr->setAccessibleName(vcl::TimeInWords(hours, minutes));
     }
     // Also while the alarm time is held on the display: the alarm rings whatever it shows.
     if (FAlarmOn)

@@ -15,10 +15,10 @@ namespace ledclock {
 
 TFDigitalUhr::TFDigitalUhr(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFDigitalUhr>())
 {
-    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
-    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {245, 121});
+    // Read in words, not as the colons the display shows between its cells; also before the clock runs.
+    FUi->LedUhr->SetReading(vcl::ShownTimeInWords);
     vcl::Bind(FUi->BStart, &QPushButton::clicked, this, &TFDigitalUhr::BStartClick);
     vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TFDigitalUhr::BSetzenClick);
     FormCreate();
@@ -58,8 +58,6 @@ void TFDigitalUhr::ShowTime()
     const auto seconds = static_cast<std::int32_t>(FClock->GetSeconds());
     // The clock's fields are 0 to 59 at most, so each takes exactly two digits.
     FUi->LedUhr->setValue(vcl::TwoDigits(hours) + vcl::TwoDigits(minutes) + vcl::TwoDigits(seconds));
-    // Read in words, not as the colons the display shows between its cells.
-    FUi->LedUhr->setAccessibleName(vcl::TimeInWords(hours, minutes, seconds));
 }
 
 } // namespace ledclock

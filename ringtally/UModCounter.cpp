@@ -14,8 +14,6 @@ namespace ringtally {
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TForm1>())
 {
-    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
-    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {345, 115});
     vcl::Bind(FUi->BZaehlen, &QPushButton::clicked, this, &TForm1::BZaehlenClick);

@@ -14,8 +14,6 @@ namespace shapedraw {
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TForm1>())
 {
-    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
-    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {341, 119});
     vcl::Bind(FUi->BKreis, &QPushButton::clicked, this, &TForm1::BKreisClick);
@@ -30,6 +28,7 @@ void TForm1::BKreisClick()
     FShape->Draw();
     Keep(*FShape);
     FShape.reset();
+    vcl::Tell(*FUi->BKreis, CirclesInWords());
 }
 
 void TForm1::BEllipseClick()
@@ -38,6 +37,7 @@ void TForm1::BEllipseClick()
     FShape->Draw();
     Keep(*FShape);
     FShape.reset();
+    vcl::Tell(*FUi->BEllipse, CirclesInWords());
 }
 
 void TForm1::Keep(const TKreis &shape)
@@ -50,6 +50,16 @@ void TForm1::Keep(const TKreis &shape)
     if (shape.X() >= 0 && shape.Y() >= 0 && shape.X() < size.width() && shape.Y() < size.height())
         FPlaces[static_cast<std::size_t>(shape.Y()) * static_cast<std::size_t>(size.width()) +
                 static_cast<std::size_t>(shape.X())] = true;
+    ++FCircles;
+    // What a reader's review of the window says of the picture, which shows a sighted user as much.
+    FUi->Image->setAccessibleName(FCircles == 1
+                                      ? QStringLiteral("Zeichenfläche mit 1 Kreis")
+                                      : QStringLiteral("Zeichenfläche mit %1 Kreisen").arg(FCircles));
+}
+
+QString TForm1::CirclesInWords() const
+{
+    return FCircles == 1 ? QStringLiteral("1 Kreis") : QStringLiteral("%1 Kreise").arg(FCircles);
 }
 
 void TForm1::DrawAgain()

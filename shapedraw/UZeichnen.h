@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,8 @@ class TForm1;
 class TKreis;
 
 // The drawing window: each click on "Kreis" or "Ellipse" places one blue circle in the picture at the next
-// random place. The shape lives only for the click; the circles stay and are never erased.
+// random place. The shape lives only for the click; the circles stay and are never erased. A screen reader is
+// told how many circles the picture holds after each click, and reads it as the picture's name.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ private:
     void BKreisClick();
     void BEllipseClick();
     void Keep(const TKreis &shape);
+    // What a click tells a screen reader: the circles drawn so far, "1 Kreis", "3 Kreise".
+    QString CirclesInWords() const;
     void DrawAgain();
 
     // The generated form: the controls of the stored layout, made by the constructor; their parent, this
@@ -41,6 +45,8 @@ private:
     // clicks; a place outside the picture draws nothing in it. The record is thus bounded by the picture's
     // size (281 x 169 bits, under 6 KB as designed) and does not grow with the clicks.
     std::vector<bool> FPlaces;
+    // Every click draws one circle, wherever it falls, on top of others included.
+    std::uint64_t FCircles = 0;
 };
 
 } // namespace shapedraw

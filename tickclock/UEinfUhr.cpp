@@ -26,10 +26,12 @@ QString TwoCharacters(std::uint32_t value)
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TForm1>())
 {
-    // A window to a screen reader, which reads its title; Qt would show a plain widget as a filler.
-    vcl::UseAccessibleRole(staticMetaObject, QAccessible::Window);
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {345, 115});
+    // The edits are named "Stunden", "Minuten" and "Sekunden"; the colons between them would be read as
+    // items of their own.
+    vcl::HideFromReaders(*FUi->Label1);
+    vcl::HideFromReaders(*FUi->Label2);
     vcl::Bind(FUi->BZeit, &QPushButton::clicked, this, &TForm1::BZeitClick);
     vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
     FormCreate();

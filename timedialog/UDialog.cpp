@@ -4,12 +4,12 @@
 
 #include "ui_UDialog.h"
 
+#include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "vcl/Accessible.h"
 #include "vcl/Controls.h"
 #include "vcl/core/Conversion.h"
 #include "vcl/core/Events.h"
-#include "vcl/core/Format.h"
 
 #include <QKeyEvent>
 
@@ -87,21 +87,4 @@ TTimeEntry AlarmTimeEntry(TAlarmClock &clock)
         clock.SetAlarm(static_cast<std::uint32_t>(hour), static_cast<std::uint32_t>(minute));
         return AlarmInWords(clock);
     };
-}
-
-QString ClockInWords(const TClock &clock)
-{
-    return vcl::TimeInWords(static_cast<std::int32_t>(clock.GetHours()),
-                            static_cast<std::int32_t>(clock.GetMinutes()),
-                            static_cast<std::int32_t>(clock.GetSeconds()));
-}
-
-QString AlarmInWords(const TAlarmClock &clock)
-{
-    std::uint32_t hour = 0;
-    std::uint32_t minute = 0;
-    clock.GetAlarm(hour, minute);
-    // Read back as the signed numbers they were typed as, as the digital alarm clock shows them.
-    return QStringLiteral("Weckzeit ") +
-           vcl::TimeInWords(static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minute));
 }

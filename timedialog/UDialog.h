@@ -50,12 +50,8 @@ void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString
 // "Uhrzeit 7 Uhr 30 und 5 Sekunden".
 TTimeEntry ClockTimeEntry(TClock &clock);
 // The alarm time, stored as entered; the clock's listener is not told. Tells "Weckzeit 7 Uhr 30" (see
-// AlarmInWords).
+// AlarmInWords in clockmodel/ClockInWords.h).
 TTimeEntry AlarmTimeEntry(TAlarmClock &clock);
-// The words a screen reader speaks for a clock (see vcl::TimeInWords): its time, "7 Uhr 30 und 42 Sekunden",
-// and its alarm time as it was entered, "Weckzeit 7 Uhr 30", "Weckzeit -5 Uhr 30".
-QString ClockInWords(const TClock &clock);
-QString AlarmInWords(const TAlarmClock &clock);
 
 // The modal dialog in which the user types an hour and a minute. It checks and converts nothing; it only
 // closes and remembers whether "Abbruch" closed it. Enter and Esc do not close it; "Ok", "Abbruch" and the

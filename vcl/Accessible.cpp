@@ -17,12 +17,43 @@ QHash<QString, QAccessible::Role> &Roles()
     return roles;
 }
 
+const char *const HiddenFromReaders = "vcl::HiddenFromReaders";
+
+// A control that readers pass over: neither visible nor showing to them, and without a name.
+class THidden : public QAccessibleWidget
+{
+public:
+    explicit THidden(QWidget *control) : QAccessibleWidget(control, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        state.offscreen = true;
+        return state;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
 QAccessibleInterface *WithRole(const QString &className, QObject *object)
 {
-    const auto role = Roles().constFind(className);
-    if (role == Roles().cend() || !object->isWidgetType())
+    if (!object->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), *role);
+    auto *widget = static_cast<QWidget *>(object);
+    if (widget->property(HiddenFromReaders).toBool())
+        return new THidden(widget);
+    const auto role = Roles().constFind(className);
+    if (role == Roles().cend())
+        return nullptr;
+    return new QAccessibleWidget(widget, *role);
+}
+
+void UseFactory()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(WithRole);
+        return true;
+    }();
 }
 
 // Takes a told result away from its control when the focus leaves it.
@@ -49,9 +80,18 @@ protected:
 
 void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role)
 {
-    if (Roles().isEmpty())
-        QAccessible::installFactory(WithRole);
+    UseFactory();
     Roles().insert(QString::fromLatin1(type.className()), role);
+}
+
+void HideFromReaders(QWidget &control)
+{
+    UseFactory();
+    control.setProperty(HiddenFromReaders, true);
+    // Qt has made the control's interface already, when the layout set its text: made again, it comes from
+    // the factory.
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&control)));
 }
 
 TNotice::TNotice(QWidget *window) : QWidget(window)

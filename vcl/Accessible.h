@@ -14,6 +14,11 @@ namespace vcl {
 // ones.
 void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role);
 
+// Keeps `control` from screen readers: a mark the eye needs beside controls that a reader names anyway (the
+// colons between the edits of a time), which a reader's review of the window would read as an item of its
+// own. Call it before the control is first shown.
+void HideFromReaders(QWidget &control);
+
 // Tells a screen reader the result of an action, once. It becomes the description of `control`, the control
 // that has the keyboard focus or takes it next, until the focus leaves it: a reader speaks the description
 // with a control that takes the focus, and a result kept after that would be read later as if it were news.

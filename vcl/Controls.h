@@ -40,7 +40,8 @@ void SetCaption(QLabel *label, const QString &caption);
 // Finishes a window built from its stored layout: the fonts, stored in points, get the whole pixel heights of
 // the 96 dpi screen the layouts were made for (8 pt is 11 pixels, whatever this screen's resolution), and the
 // window is placed at its designed screen position (the outer top-left corner), moved in as far as needed to
-// lie inside the screen's available area.
+// lie inside the screen's available area. The window's class, unless it is a dialog, becomes a window to
+// screen readers.
 void UseDesignedLayout(QWidget *window, QPoint designedPosition);
 
 } // namespace vcl

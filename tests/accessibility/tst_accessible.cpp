@@ -2,23 +2,18 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader gets from the windows, through Qt's accessibility layer: names, states, and the
 // notices of change it is sent. Runs on a real (virtual) display, where that layer is active.
+#include "AllWindows.h"
 #include "DialogAnswer.h"
 #include "Seams.h"
 #include "Windows.h"
 #include "analogface/UAnalog.h"
 #include "chled/CHLed.h"
-#include "dialalarm/UAnalogWecker.h"
-#include "dialclock/UAnalogUhr.h"
-#include "ledalarm/UWecker.h"
-#include "ledclock/UDigitalUhr.h"
-#include "ringtally/UModCounter.h"
-#include "tickclock/UEinfUhr.h"
-#include "timedialog/UDialog.h"
 #include "vcl/Accessible.h"
 #include "vcl/Application.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -78,8 +73,10 @@ class TestAccessible : public QObject
 private Q_SLOTS:
     void initTestCase();
     void ledDisplayTellsOfShownChanges();
+    void ledDisplaysReadInWords();
     void lampTellsItsState();
     void editsAreNamed();
+    void timeColonsAreNotRead();
     void facesTellTheirTime();
     void windowsAndPanelsHaveTheirRoles();
     void resultIsToldOnce();
@@ -115,6 +112,37 @@ void TestAccessible::ledDisplayTellsOfShownChanges()
     led.setLedPlaceholder(8); // the empty cells now show 8
     QCOMPARE(changes.Count(), 3);
     QCOMPARE(Read(&led, QAccessible::Name), u"88:88:85"_s);
+}
+
+void TestAccessible::ledDisplaysReadInWords()
+{
+    TManualTimers timers;
+    ledclock::TFDigitalUhr clock;
+    ledalarm::TFWecker alarm;
+    QVERIFY(ShowAndWait(clock));
+    QVERIFY(ShowAndWait(alarm));
+    auto *clockLed = Find<TCHLed>(clock, "LedUhr");
+    auto *alarmLed = Find<TCHLed>(alarm, "LedUhr");
+    // In words from the start: before the clock runs, and before the alarm clock's first tick.
+    QCOMPARE(Read(clockLed, QAccessible::Name), u"0 Uhr 0 und 0 Sekunden"_s);
+    QCOMPARE(Read(alarmLed, QAccessible::Name), u"0 Uhr 0"_s);
+
+    Click(clock, "BStart");
+    TNotices changes(clockLed, QAccessible::NameChanged);
+    TManualTimers::Elapse(5);
+    QCOMPARE(Read(clockLed, QAccessible::Name), u"0 Uhr 0 und 5 Sekunden"_s);
+    QCOMPARE(changes.Count(), 5); // one notice a tick
+
+    {
+        TDialogAnswer answer(EnterTime(u"-5"_s, u"9"_s));
+        Click(alarm, "BWeckerStellen");
+    }
+    // The display shows "-0:50", the first four characters of "-0509"; a reader hears the time entered.
+    QWidget *show = Find<QWidget>(alarm, "BWeckzeit");
+    QTest::mousePress(show, Qt::LeftButton);
+    QCOMPARE(Read(alarmLed, QAccessible::Name), u"Weckzeit -5 Uhr 9"_s);
+    QTest::mouseRelease(show, Qt::LeftButton);
+    QCOMPARE(Read(alarmLed, QAccessible::Name), u"0 Uhr 0"_s);
 }
 
 void TestAccessible::lampTellsItsState()
@@ -154,6 +182,17 @@ void TestAccessible::editsAreNamed()
     }
 }
 
+void TestAccessible::timeColonsAreNotRead()
+{
+    tickclock::TForm1 window;
+    QVERIFY(ShowAndWait(window));
+    for (const char *name : {"Label1", "Label2"}) {
+        QAccessibleInterface *colon = QAccessible::queryAccessibleInterface(Find<QLabel>(window, name));
+        QCOMPARE(colon->text(QAccessible::Name), QString());
+        QVERIFY(colon->state().invisible);
+    }
+}
+
 void TestAccessible::facesTellTheirTime()
 {
     TManualTimers timers;
@@ -183,12 +222,15 @@ void TestAccessible::facesTellTheirTime()
 void TestAccessible::windowsAndPanelsHaveTheirRoles()
 {
     TManualTimers timers;
-    dialalarm::TFAnalogWecker window;
-    TDialog dialog(&window);
     const auto role = [](QObject *object) { return QAccessible::queryAccessibleInterface(object)->role(); };
-    QCOMPARE(role(&window), QAccessible::Window);
+    for (const char *program : {"ringtally", "tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm",
+                                "shapedraw", "timedialog"}) {
+        const std::unique_ptr<QWidget> window = MakeWindow(QString::fromLatin1(program));
+        QCOMPARE(role(window.get()),
+                 qobject_cast<QDialog *>(window.get()) ? QAccessible::Dialog : QAccessible::Window);
+    }
+    dialalarm::TFAnalogWecker window;
     QCOMPARE(role(window.findChild<QFrame *>(u"Panel1"_s)), QAccessible::Pane);
-    QCOMPARE(role(&dialog), QAccessible::Dialog);
 }
 
 void TestAccessible::resultIsToldOnce()

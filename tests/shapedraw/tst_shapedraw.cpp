@@ -6,6 +6,7 @@
 #include "vcl/Image.h"
 #include "vcl/core/Random.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void circlesAtTheSequencesPlaces();
     void bothButtonsDrawTheSameDisc();
     void placesWithinTheImagesCurrentSize();
+    void tellsHowManyCircles();
 };
 
 void TestShapedraw::showsBackgroundBeforeFirstCircle()
@@ -135,6 +137,31 @@ void TestShapedraw::placesWithinTheImagesCurrentSize()
     Click(window.form, "BKreis");
     // The draws of 281 and 169 would give (0, 5) and (241, 34); with 100 and 60 they give these.
     QCOMPARE(window.Picture(), Expected({100, 60}, {{0, 1}, {86, 12}}));
+}
+
+void TestShapedraw::tellsHowManyCircles()
+{
+    TWindow window;
+    const auto pictureName = [&] {
+        return QAccessible::queryAccessibleInterface(&window.Image())->text(QAccessible::Name);
+    };
+    QCOMPARE(pictureName(), u"Leere Zeichenfläche"_s);
+    // Both buttons draw a circle, and the count goes on across them.
+    const struct
+    {
+        const char *button;
+        QString told;
+        QString picture;
+    } clicks[] = {
+        {"BKreis", u"1 Kreis"_s, u"Zeichenfläche mit 1 Kreis"_s},
+        {"BEllipse", u"2 Kreise"_s, u"Zeichenfläche mit 2 Kreisen"_s},
+        {"BKreis", u"3 Kreise"_s, u"Zeichenfläche mit 3 Kreisen"_s},
+    };
+    for (const auto &click : clicks) {
+        Click(window.form, click.button);
+        QCOMPARE(Find<QPushButton>(window.form, click.button)->accessibleDescription(), click.told);
+        QCOMPARE(pictureName(), click.picture);
+    }
 }
 
 QTEST_MAIN(TestShapedraw)

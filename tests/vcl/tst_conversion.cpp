@@ -25,6 +25,8 @@ private Q_SLOTS:
     void applicationTitle();
     void twoDigits_data();
     void twoDigits();
+    void shownTimeInWords_data();
+    void shownTimeInWords();
 };
 
 void TestConversion::accepts_data()
@@ -150,6 +152,24 @@ void TestConversion::twoDigits()
     QCOMPARE(vcl::TwoDigits(value), text);
     // The printf format that the rule names, as the reference.
     QCOMPARE(vcl::TwoDigits(value), QString::asprintf("%2.2d", value));
+}
+
+void TestConversion::shownTimeInWords_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("hours and minutes") << u"07:30"_s << u"7 Uhr 30"_s;
+    QTest::newRow("midnight, seconds included") << u"00:00:00"_s << u"0 Uhr 0 und 0 Sekunden"_s;
+    QTest::newRow("one second") << u"12:34:01"_s << u"12 Uhr 34 und 1 Sekunde"_s;
+    QTest::newRow("not a number reads as 0") << u"12:5-"_s << u"12 Uhr 0"_s;
+}
+
+void TestConversion::shownTimeInWords()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, words);
+    QCOMPARE(vcl::ShownTimeInWords(shown), words);
 }
 
 QTEST_APPLESS_MAIN(TestConversion)

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/core/Format.h"
 
+#include <QList>
+#include <QStringView>
+
 #include <array>
 #include <cstddef>
 
@@ -41,6 +44,14 @@ QString TimeInWords(std::int32_t hours, std::int32_t minutes, std::int32_t secon
 {
     return TimeInWords(hours, minutes) + QStringLiteral(" und ") + QString::number(seconds) +
            (seconds == 1 ? QStringLiteral(" Sekunde") : QStringLiteral(" Sekunden"));
+}
+
+QString ShownTimeInWords(const QString &shown)
+{
+    const QList<QStringView> fields = QStringView(shown).split(u':');
+    const auto number = [&fields](qsizetype i) { return fields.value(i).toInt(); };
+    return fields.size() < 3 ? TimeInWords(number(0), number(1))
+                             : TimeInWords(number(0), number(1), number(2));
 }
 
 } // namespace vcl

@@ -16,5 +16,8 @@ QString TwoDigits(std::int32_t value);
 // the colons of "07:30:42" as words. Each number is written as it is, signed ("-5 Uhr 30").
 QString TimeInWords(std::int32_t hours, std::int32_t minutes);
 QString TimeInWords(std::int32_t hours, std::int32_t minutes, std::int32_t seconds);
+// The same for a time as a display shows it, its fields between colons: "07:30" and "07:30:42". A missing
+// field, or one that is not a number, reads as 0.
+QString ShownTimeInWords(const QString &shown);
 
 } // namespace vcl
