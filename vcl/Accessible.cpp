@@ -56,6 +56,17 @@ void UseFactory()
     }();
 }
 
+// Sets the description of a control without telling readers that it changed. A told result is spoken through
+// the window's notice; Qt 6.8 also sends a description's new text to readers, which speak it for the focused
+// control, so that the result would be heard twice (Qt 6.4 sends no text). The description is read when a
+// reader asks for it.
+void DescribeQuietly(QWidget &control, const QString &description)
+{
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+    control.setAccessibleDescription(description);
+    QAccessible::installUpdateHandler(previous);
+}
+
 // Takes a told result away from its control when the focus leaves it.
 class TForgetWhenLeft : public QObject
 {
@@ -72,7 +83,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut)
-            static_cast<QWidget *>(watched)->setAccessibleDescription(QString());
+            DescribeQuietly(*static_cast<QWidget *>(watched), QString());
         return false;
     }
 };
@@ -114,7 +125,7 @@ void Tell(QWidget &control, const QString &result)
 {
     if (!control.findChild<QObject *>(TForgetWhenLeft::Name(), Qt::FindDirectChildrenOnly))
         new TForgetWhenLeft(&control);
-    control.setAccessibleDescription(result);
+    DescribeQuietly(control, result);
     if (!control.hasFocus())
         return;
     QWidget *window = control.window();

@@ -23,7 +23,7 @@ void HideFromReaders(QWidget &control);
 // that has the keyboard focus or takes it next, until the focus leaves it: a reader speaks the description
 // with a control that takes the focus, and a result kept after that would be read later as if it were news.
 // Where `control` has the focus already, the result is also shown as a notice of the window, which a reader
-// speaks as it appears (it does not speak a label's or a description's change that Qt 6.4 sends).
+// speaks as it appears; readers are not told of the description's change, so the result is spoken once.
 void Tell(QWidget &control, const QString &result);
 
 // The notice of a window through which Tell speaks: a control of no size, seen by screen readers alone.

@@ -245,16 +245,25 @@ void TestAccessible::resultIsToldOnce()
     Click(window, "BZaehlen");
     auto *notice = window.findChild<vcl::TNotice *>();
     QVERIFY(notice);
-    TNotices shown(notice, QAccessible::ObjectShow);
-    Click(window, "BZaehlen");
-    QCOMPARE(shown.Count(), 1);
-    QCOMPARE(Read(notice, QAccessible::Name), u"Zählerstand 2"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
-    QCOMPARE(Read(count, QAccessible::Description), u"Zählerstand 2"_s);
-    QCOMPARE(notice->size(), QSize(0, 0)); // seen by readers alone
-    Click(window, "BZaehlen");             // the same words again are news again
-    Click(window, "BZaehlen");
-    QCOMPARE(shown.Count(), 3);
+    {
+        TNotices shown(notice, QAccessible::ObjectShow);
+        Click(window, "BZaehlen");
+        QCOMPARE(shown.Count(), 1);
+        QCOMPARE(Read(notice, QAccessible::Name), u"Zählerstand 2"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+        QCOMPARE(Read(count, QAccessible::Description), u"Zählerstand 2"_s);
+        QCOMPARE(notice->size(), QSize(0, 0)); // seen by readers alone
+        Click(window, "BZaehlen");             // the same words again are news again
+        Click(window, "BZaehlen");
+        QCOMPARE(shown.Count(), 3);
+    }
+    {
+        // The notice alone speaks: where Qt sends a description's new text (6.8), a reader speaks it too.
+        TNotices described(count, QAccessible::DescriptionChanged);
+        Click(window, "BZaehlen");
+        QCOMPARE(Read(count, QAccessible::Description), u"Zählerstand 5"_s);
+        QCOMPARE(described.Count(), 0);
+    }
 
     // Gone with the focus, so that coming back does not read an old result as new.
     Find<QWidget>(window, "ESetzen")->setFocus();

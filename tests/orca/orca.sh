@@ -13,6 +13,9 @@ found=0
 while IFS=$'\t' read -r program keys text; do
     [ "$program" = "$OR_PROGRAM" ] || continue
     found=1
+    # Orca says a push button's role as AT-SPI words it in German: "Druckknopf" before AT-SPI 2.56, "Knopf" since
+    # (Debian 13). The table has the older word and takes either.
+    text=${text//Druckknopf/(Druckk|K)nopf}
     rw_step "$keys: \"$text\""
     [ "$keys" = "-" ] || before=$(or_lines)
     case $keys in
