@@ -26,7 +26,8 @@ void TestBeep::withoutSoundServer()
     QVERIFY(errors.open());
     std::fflush(stderr);
     const int saved = dup(STDERR_FILENO);
-    QVERIFY(saved >= 0);
+    if (saved < 0)
+        QFAIL("standard error cannot be kept aside");
     QCOMPARE(dup2(errors.handle(), STDERR_FILENO), STDERR_FILENO);
     // Read through a description of its own: the one standard error shares has its offset at the end.
     QFile reader(errors.fileName());
