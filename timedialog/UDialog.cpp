@@ -69,7 +69,7 @@ void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString
     const std::int32_t minute = vcl::StrToInt(used->FUi->EMin->text());
     const QString told = apply(hour, minute);
     if (opener && !told.isEmpty())
-        vcl::Tell(*opener, told);
+        vcl::TellOnReturn(*opener, told);
 }
 
 TTimeEntry ClockTimeEntry(TClock &clock)

@@ -121,11 +121,16 @@ void TNotice::Show(const QString &text)
     show();
 }
 
-void Tell(QWidget &control, const QString &result)
+void TellOnReturn(QWidget &control, const QString &result)
 {
     if (!control.findChild<QObject *>(TForgetWhenLeft::Name(), Qt::FindDirectChildrenOnly))
         new TForgetWhenLeft(&control);
     DescribeQuietly(control, result);
+}
+
+void Tell(QWidget &control, const QString &result)
+{
+    TellOnReturn(control, result);
     if (!control.hasFocus())
         return;
     QWidget *window = control.window();

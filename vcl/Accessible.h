@@ -26,6 +26,11 @@ void HideFromReaders(QWidget &control);
 // speaks as it appears; readers are not told of the description's change, so the result is spoken once.
 void Tell(QWidget &control, const QString &result);
 
+// Tells a screen reader the result of a dialog that is closing, through `control`, which the focus returns to:
+// only as its description, which a reader speaks with the control as the focus comes back. Qt may have given
+// the control the focus already while the reader has yet to hear of it, and a notice would be heard twice.
+void TellOnReturn(QWidget &control, const QString &result);
+
 // The notice of a window through which Tell speaks: a control of no size, seen by screen readers alone.
 class TNotice : public QWidget
 {

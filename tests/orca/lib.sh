@@ -117,9 +117,14 @@ trap or_cleanup EXIT
 or_said_since() { tail -n "+$(($1 + 1))" "$OR_SAID"; }
 or_lines() { wc -l <"$OR_SAID"; }
 
-# or_has_said LINE PATTERN: true once Orca has said what the extended regular expression PATTERN matches after line LINE; utterances are joined by blanks, so that
-# TEXT may run across two of them.
-or_has_said() { or_said_since "$1" | tr '\n' ' ' | grep -qE -- "$2"; }
+# or_heard_since LINE: what Orca has said after the first LINE lines as one text: utterances joined by blanks, so
+# that a pattern may run across two of them, and without the full stops that end sentences, which Orca puts
+# where it splits what it says (a control's role, then its description) one time but not another.
+or_heard_since() { or_said_since "$1" | tr '\n' ' ' | sed -E 's/\.( |$)/\1/g'; }
+
+# or_has_said LINE PATTERN: true once Orca has said what the extended regular expression PATTERN matches after
+# line LINE (see or_heard_since).
+or_has_said() { or_heard_since "$1" | grep -qE -- "$2"; }
 
 # or_quiet SECONDS: waits until Orca has said nothing for that long (at most a minute).
 or_quiet() {
@@ -142,7 +147,7 @@ or_expect() {
     rw_wait 60 or_has_said "$1" "$2" || rw_fail "Orca did not say \"$2\"; it said: $(or_said_since "$1" | tr '\n' '|')"
     or_quiet 2
     local times
-    times=$(or_said_since "$1" | tr '\n' ' ' | grep -oE -- "$2" | wc -l)
+    times=$(or_heard_since "$1" | grep -oE -- "$2" | wc -l)
     ((times == 1)) || rw_fail "Orca said \"$2\" $times times: $(or_said_since "$1" | tr '\n' '|')"
 }
 
