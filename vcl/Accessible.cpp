@@ -95,14 +95,27 @@ void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role)
     Roles().insert(QString::fromLatin1(type.className()), role);
 }
 
+namespace {
+// Drops the interface Qt may have made for the widget already, when the layout set its text or title, so that
+// it is made again, from the factory.
+void RemakeInterface(QWidget &widget)
+{
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&widget)));
+}
+} // namespace
+
+void UseWindowRole(QWidget &window)
+{
+    UseAccessibleRole(*window.metaObject(), QAccessible::Window);
+    RemakeInterface(window);
+}
+
 void HideFromReaders(QWidget &control)
 {
     UseFactory();
     control.setProperty(HiddenFromReaders, true);
-    // Qt has made the control's interface already, when the layout set its text: made again, it comes from
-    // the factory.
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&control)));
+    RemakeInterface(control);
 }
 
 TNotice::TNotice(QWidget *window) : QWidget(window)

@@ -14,6 +14,10 @@ namespace vcl {
 // ones.
 void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role);
 
+// Makes `window`, and every widget of its class, a window to screen readers, even where Qt has already made
+// its interface (Qt 6.8 does as the layout sets the title).
+void UseWindowRole(QWidget &window);
+
 // Keeps `control` from screen readers: a mark the eye needs beside controls that a reader names anyway (the
 // colons between the edits of a time), which a reader's review of the window would read as an item of its
 // own. Call it before the control is first shown.
@@ -26,9 +30,10 @@ void HideFromReaders(QWidget &control);
 // speaks as it appears; readers are not told of the description's change, so the result is spoken once.
 void Tell(QWidget &control, const QString &result);
 
-// Tells a screen reader the result of a dialog that is closing, through `control`, which the focus returns to:
-// only as its description, which a reader speaks with the control as the focus comes back. Qt may have given
-// the control the focus already while the reader has yet to hear of it, and a notice would be heard twice.
+// Tells a screen reader the result of a dialog that is closing, through `control`, which the focus returns
+// to: only as its description, which a reader speaks with the control as the focus comes back. Qt may have
+// given the control the focus already while the reader has yet to hear of it, and a notice would be heard
+// twice.
 void TellOnReturn(QWidget &control, const QString &result);
 
 // The notice of a window through which Tell speaks: a control of no size, seen by screen readers alone.

@@ -118,7 +118,7 @@ void UseDesignedLayout(QWidget *window, QPoint designedPosition)
     // A window to a screen reader, which reads its title; Qt would show a widget of a class it does not know
     // as a filler. A dialog is one already.
     if (!qobject_cast<QDialog *>(window))
-        UseAccessibleRole(*window->metaObject(), QAccessible::Window);
+        UseWindowRole(*window);
     UsePixelFont(window);
     // findChildren lists parents before their children, so inherited fonts are converted once, at the top.
     const QList<QWidget *> children = window->findChildren<QWidget *>();
