@@ -35,7 +35,11 @@ public:
                 ++Count();
         });
     }
-    ~TNotices() { QAccessible::installUpdateHandler(FPrevious); }
+    ~TNotices()
+    {
+        QAccessible::installUpdateHandler(FPrevious);
+        Watched() = nullptr;
+    }
     TNotices(const TNotices &) = delete;
     TNotices &operator=(const TNotices &) = delete;
 

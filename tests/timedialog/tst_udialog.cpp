@@ -127,9 +127,8 @@ void TestUDialog::endings()
 
     TOwner owner;
     owner.Run(EnterTime(hour, minute, end));
-    QCOMPARE(owner.applied.has_value(), applied);
-    if (applied)
-        QCOMPARE(*owner.applied, std::make_pair(appliedHour, appliedMinute));
+    QCOMPARE(owner.applied,
+             applied ? std::optional(std::make_pair(appliedHour, appliedMinute)) : std::nullopt);
     QCOMPARE(owner.FDialog, nullptr);
     QVERIFY(owner.window.findChildren<TDialog *>().isEmpty());
 }
@@ -175,9 +174,7 @@ void TestUDialog::enterPressesFocusedButton()
         dialog.findChild<QPushButton *>(button)->setFocus();
         PressKey(dialog, Qt::Key(key));
     });
-    QCOMPARE(owner.applied.has_value(), applied);
-    if (applied)
-        QCOMPARE(*owner.applied, std::make_pair(7, 0));
+    QCOMPARE(owner.applied, applied ? std::optional(std::make_pair(7, 0)) : std::nullopt);
 }
 
 void TestUDialog::rejectedTextAppliesNothing_data()
