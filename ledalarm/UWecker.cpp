@@ -21,6 +21,8 @@ namespace ledalarm {
 TFWecker::TFWecker(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFWecker>())
 {
     FUi->setupUi(this);
+    // The lamp starts off. It takes the display's colours, lit red and unlit maroon, from the same constants.
+    FUi->SAlarm->setBrushColor(vcl::clMaroon);
     vcl::UseDesignedLayout(this, {346, 121});
     vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TFWecker::BSetzenClick);
     vcl::Bind(FUi->BWeckerStellen, &QPushButton::clicked, this, &TFWecker::BWeckerStellenClick);
