@@ -55,8 +55,8 @@ void TFDigitalUhr::BStartClick()
 
 void TFDigitalUhr::BSetzenClick()
 {
-    // Made for this one use, owned by this window, and freed when the handler ends, on every path, a rejected
-    // entry's included; the field forgets it first.
+    // Made for this one use and owned by this window; `dialog` frees it as the handler ends, on every path, a
+    // rejected entry's included, and the guard clears the field just before.
     const auto dialog = std::make_unique<TDialog>(this);
     FDialog = dialog.get();
     const auto forget = qScopeGuard([this] { FDialog = nullptr; });
