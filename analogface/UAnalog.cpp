@@ -8,8 +8,9 @@
 
 namespace {
 
-// The nearest extended-precision values. Angles are summed in extended precision and only the result is
-// rounded to a double, so a reading at a full turn (15 seconds, 3 o'clock) stays just below 2*pi.
+// 40 digits, more than a long double holds: each rounds once, to the long double nearest its exact value.
+// Angles are summed in extended precision and only the result is rounded to a double, so a reading at a full
+// turn (15 seconds, 3 o'clock) stays just below 2*pi.
 constexpr long double Pi = 3.141592653589793238462643383279502884L;
 constexpr long double PiBy30 = 0.1047197551196597746154214461093167628066L;
 constexpr long double PiBy6 = 0.5235987755982988730771072305465838140329L;

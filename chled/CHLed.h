@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "vcl/Colors.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRegion>
@@ -129,11 +131,12 @@ private:
     int FLedPitch = 3;
     int FLedPlaceholder = 0;
     int FSeperatorWidth = 10;
-    QColor FSegmentActiveColor = QColor(255, 0, 0);
-    QColor FSegmentInActiveColor = QColor(128, 0, 0);
+    // Red segments, unlit in maroon, on black: the clock windows take these as they are.
+    QColor FSegmentActiveColor = vcl::clRed;
+    QColor FSegmentInActiveColor = vcl::clMaroon;
     int FSegmentWidth = 3;
     int FSegmentPitch = 1;
-    QColor FColor = QColor(0, 0, 0);
+    QColor FColor = vcl::clBlack;
     bool FAutosize = true;
     // The ten digits as drawn with the current settings at the screen's device pixel ratio, made on first
     // use.

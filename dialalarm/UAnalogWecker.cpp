@@ -41,9 +41,9 @@ void TFAnalogWecker::FormCreate()
                                            {MinuteHand, FMinuteAngle},
                                            {HourHand, FHourAngle}});
     });
-    ShowAlarmTime();
     FClock->FOnChange = [this] { Redraw(); };
     FClock->Start();
+    DescribeAlarmTime();
 }
 
 void TFAnalogWecker::BBZeitClick()
@@ -55,13 +55,7 @@ void TFAnalogWecker::BBWeckzeitClick()
 {
     // Not a change of the clock: the alarm hand follows at the next tick.
     RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, AlarmTimeEntry(*FClock));
-    ShowAlarmTime();
-}
-
-void TFAnalogWecker::ShowAlarmTime()
-{
-    // Read with the face, which shows the alarm time as its green hand.
-    FAnalog->setAccessibleDescription(AlarmInWords(*FClock));
+    DescribeAlarmTime();
 }
 
 void TFAnalogWecker::Redraw()
@@ -80,16 +74,23 @@ void TFAnalogWecker::DrawHands()
     FSecondAngle = FAnalog->DrawHand(SecondHand, FAnalog->SecondAngle(*FClock));
     FMinuteAngle = FAnalog->DrawHand(MinuteHand, FAnalog->MinuteAngle(*FClock));
     FHourAngle = FAnalog->DrawHand(HourHand, FAnalog->HourAngle(*FClock));
-    FAnalog->setAccessibleName(ClockInWords(*FClock));
     // The check box is read at every change: it has no handler of its own.
     if (FUi->CBAnAus->isChecked())
         CheckAlarm();
+    // For screen readers, the time the hands show.
+    FAnalog->setAccessibleName(ClockInWords(*FClock));
 }
 
 void TFAnalogWecker::CheckAlarm()
 {
     if (FClock->IsAlarm())
         vcl::Beep();
+}
+
+void TFAnalogWecker::DescribeAlarmTime()
+{
+    // Read with the face, which shows the alarm time as its green hand.
+    FAnalog->setAccessibleDescription(AlarmInWords(*FClock));
 }
 
 } // namespace dialalarm

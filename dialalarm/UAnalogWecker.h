@@ -33,11 +33,12 @@ private:
     void FormCreate();
     void BBZeitClick();
     void BBWeckzeitClick();
-    void ShowAlarmTime();
     // The clock's listener.
     void Redraw();
     void DrawHands();
     void CheckAlarm();
+    // For screen readers, called last, after the behaviour: the alarm time as the face's description.
+    void DescribeAlarmTime();
 
     // The generated form: the controls of the stored layout, made by the constructor; their parent, this
     // window, frees them.

@@ -21,18 +21,19 @@ namespace ledalarm {
 TFWecker::TFWecker(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TFWecker>())
 {
     FUi->setupUi(this);
+    // The lamp starts off. It takes the display's colours, lit red and unlit maroon, from the same constants.
+    FUi->SAlarm->setBrushColor(vcl::clMaroon);
     vcl::UseDesignedLayout(this, {346, 121});
-    // Read in words, not as the colon the display shows between its cells; the alarm time, which it shows
-    // cut to its four cells when negative, as it was entered.
-    FUi->LedUhr->SetReading([this](const QString &shown) {
-        return FShowTime ? vcl::ShownTimeInWords(shown) : AlarmInWords(*FClock);
-    });
     vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TFWecker::BSetzenClick);
     vcl::Bind(FUi->BWeckerStellen, &QPushButton::clicked, this, &TFWecker::BWeckerStellenClick);
     // Mouse only, and no click: the keyboard cannot show the alarm time.
     vcl::Bind(FUi->BWeckzeit, &vcl::TButton::mouseDown, this, &TFWecker::BWeckzeitMouseDown);
     vcl::Bind(FUi->BWeckzeit, &vcl::TButton::mouseUp, this, &TFWecker::BWeckzeitMouseUp);
     vcl::Bind(FUi->BAnAus, &QPushButton::clicked, this, &TFWecker::BAnAusClick);
+    // Read in words, not as the colon the display shows between its cells; the alarm time, which it shows
+    // cut to its four cells when negative, as it was entered.
+    FUi->LedUhr->SetReading(
+        [this](const QString &shown) { return FShowTime ? ShownTimeInWords(shown) : AlarmInWords(*FClock); });
     FormCreate();
 }
 
@@ -44,8 +45,8 @@ void TFWecker::FormCreate()
     FClock->FOnChange = [this] { ShowTime(); };
     FShowTime = true;
     FAlarmOn = false;
-    ShowAlarmTime();
     FClock->Start();
+    DescribeAlarmTime();
 }
 
 void TFWecker::BSetzenClick()
@@ -57,14 +58,7 @@ void TFWecker::BWeckerStellenClick()
 {
     // Stored as entered, and not a change of the clock: display and alarm check wait for the next tick.
     RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, AlarmTimeEntry(*FClock));
-    ShowAlarmTime();
-}
-
-void TFWecker::ShowAlarmTime()
-{
-    // The display shows the alarm time only while the mouse holds "Weckzeit anzeigen" down; a keyboard's or a
-    // screen reader's user hears it with the button.
-    FUi->BWeckzeit->setAccessibleDescription(AlarmInWords(*FClock));
+    DescribeAlarmTime();
 }
 
 void TFWecker::BWeckzeitMouseDown()
@@ -90,17 +84,13 @@ void TFWecker::BAnAusClick()
 {
     FAlarmOn = !FAlarmOn;
     FUi->SAlarm->setBrushColor(FAlarmOn ? vcl::clRed : vcl::clMaroon);
-    FUi->SAlarm->setAccessibleDescription(FAlarmOn ? u"an"_s : u"aus"_s);
-    vcl::Tell(*FUi->BAnAus, FAlarmOn ? u"Wecker an"_s : u"Wecker aus"_s);
+    DescribeAlarmSwitch();
 }
 
 void TFWecker::ShowTime()
 {
-    if (FShowTime) {
-        const auto hours = static_cast<std::int32_t>(FClock->GetHours());
-        const auto minutes = static_cast<std::int32_t>(FClock->GetMinutes());
-        FUi->LedUhr->setValue(vcl::TwoDigits(hours) + vcl::TwoDigits(minutes));
-    }
+    if (FShowTime)
+        FUi->LedUhr->setValue(vcl::TwoDigits(FClock->GetHours()) + vcl::TwoDigits(FClock->GetMinutes()));
     // Also while the alarm time is held on the display: the alarm rings whatever it shows.
     if (FAlarmOn)
         CheckAlarm();
@@ -110,6 +100,20 @@ void TFWecker::CheckAlarm()
 {
     if (FClock->IsAlarm())
         vcl::Beep();
+}
+
+void TFWecker::DescribeAlarmTime()
+{
+    // The display shows the alarm time only while the mouse holds "Weckzeit anzeigen" down; a keyboard's or a
+    // screen reader's user hears it with the button.
+    FUi->BWeckzeit->setAccessibleDescription(AlarmInWords(*FClock));
+}
+
+void TFWecker::DescribeAlarmSwitch()
+{
+    // The lamp's colour, in words; and the switch's new state, told with the button.
+    FUi->SAlarm->setAccessibleDescription(FAlarmOn ? u"an"_s : u"aus"_s);
+    vcl::Tell(*FUi->BAnAus, FAlarmOn ? u"Wecker an"_s : u"Wecker aus"_s);
 }
 
 } // namespace ledalarm

@@ -34,9 +34,12 @@ private:
     void BWeckzeitMouseDown();
     void BWeckzeitMouseUp();
     void BAnAusClick();
-    void ShowAlarmTime();
     void ShowTime();
     void CheckAlarm();
+    // What a screen reader gets, called last, after the behaviour: the alarm time as the description of
+    // "Weckzeit anzeigen", and the alarm switch's state.
+    void DescribeAlarmTime();
+    void DescribeAlarmSwitch();
 
     // The generated form: the controls of the stored layout, made by the constructor; their parent, this
     // window, frees them.

@@ -4,12 +4,19 @@
 
 #include "ui_UDigitalUhr.h"
 
+#include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
 #include "vcl/Accessible.h"
 #include "vcl/Controls.h"
+#include "vcl/core/Conversion.h"
 #include "vcl/core/Events.h"
 #include "vcl/core/Format.h"
+
+#include <QScopeGuard>
+
+#include <cstdint>
+#include <memory>
 
 namespace ledclock {
 
@@ -17,10 +24,10 @@ TFDigitalUhr::TFDigitalUhr(QWidget *parent) : QWidget(parent), FUi(std::make_uni
 {
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {245, 121});
-    // Read in words, not as the colons the display shows between its cells; also before the clock runs.
-    FUi->LedUhr->SetReading(vcl::ShownTimeInWords);
     vcl::Bind(FUi->BStart, &QPushButton::clicked, this, &TFDigitalUhr::BStartClick);
     vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TFDigitalUhr::BSetzenClick);
+    // Read in words, not as the colons the display shows between its cells; also before the clock runs.
+    FUi->LedUhr->SetReading(ShownTimeInWords);
     FormCreate();
 }
 
@@ -48,16 +55,36 @@ void TFDigitalUhr::BStartClick()
 
 void TFDigitalUhr::BSetzenClick()
 {
-    RunTimeDialog(this, FDialog, std::nullopt, ClockTimeEntry(*FClock));
+    // Made for this one use and owned by this window; `dialog` frees it as the handler ends, on every path, a
+    // rejected entry's included, and the guard clears the field just before.
+    const auto dialog = std::make_unique<TDialog>(this);
+    FDialog = dialog.get();
+    const auto forget = qScopeGuard([this] { FDialog = nullptr; });
+    // The clock keeps ticking behind it: its timer fires in the modal loop.
+    FDialog->exec();
+    if (FDialog->Cancelled())
+        return;
+    // Both conversions before either setter, so a rejected text throws out of the handler and changes
+    // nothing.
+    const std::int32_t hour = vcl::StrToInt(FDialog->HourText());
+    const std::int32_t minute = vcl::StrToInt(FDialog->MinuteText());
+    FClock->SetHours(static_cast<std::uint32_t>(hour));
+    FClock->SetMinutes(static_cast<std::uint32_t>(minute));
+    TellTimeSet();
 }
 
 void TFDigitalUhr::ShowTime()
 {
-    const auto hours = static_cast<std::int32_t>(FClock->GetHours());
-    const auto minutes = static_cast<std::int32_t>(FClock->GetMinutes());
-    const auto seconds = static_cast<std::int32_t>(FClock->GetSeconds());
     // The clock's fields are 0 to 59 at most, so each takes exactly two digits.
-    FUi->LedUhr->setValue(vcl::TwoDigits(hours) + vcl::TwoDigits(minutes) + vcl::TwoDigits(seconds));
+    FUi->LedUhr->setValue(vcl::TwoDigits(FClock->GetHours()) + vcl::TwoDigits(FClock->GetMinutes()) +
+                          vcl::TwoDigits(FClock->GetSeconds()));
+}
+
+void TFDigitalUhr::TellTimeSet()
+{
+    // With the control the focus returns to as the dialog closes, which a reader speaks with it.
+    if (QWidget *opener = focusWidget())
+        vcl::TellOnReturn(*opener, QStringLiteral("Uhrzeit ") + ClockInWords(*FClock));
 }
 
 } // namespace ledclock

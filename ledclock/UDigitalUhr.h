@@ -30,13 +30,16 @@ private:
     void BSetzenClick();
     void FormCreate();
     void ShowTime();
+    // What a screen reader hears of a time set through the dialog. Called last, after the behaviour.
+    void TellTimeSet();
 
     // The generated form: the controls of the stored layout, made by the constructor; their parent, this
     // window, frees them.
     std::unique_ptr<Ui::TFDigitalUhr> FUi;
     // None until "Uhr starten"; then created once, it lives as long as the window.
     std::unique_ptr<TInfoClock> FClock;
-    // The open time-entry dialog, only while BSetzenClick runs it.
+    // The open time-entry dialog, only while BSetzenClick runs it. The later windows run the same steps
+    // through RunTimeDialog (timedialog/UDialog.h).
     TDialog *FDialog = nullptr;
 };
 

@@ -28,13 +28,14 @@ void TForm1::FormCreate()
     FCounter = std::make_unique<TModCounter>();
     FCounter->SetModulus(24);
     ShowCount();
+    ForReaders(nullptr);
 }
 
 void TForm1::BZaehlenClick()
 {
     FCounter->Increment();
     ShowCount();
-    vcl::Tell(*FUi->BZaehlen, FUi->LZaehler->accessibleName());
+    ForReaders(FUi->BZaehlen);
 }
 
 void TForm1::BSetzenClick()
@@ -42,15 +43,20 @@ void TForm1::BSetzenClick()
     const std::int32_t number = vcl::StrToInt(FUi->ESetzen->text());
     FCounter->SetValue(static_cast<std::uint32_t>(number));
     ShowCount();
-    vcl::Tell(*FUi->BSetzen, FUi->LZaehler->accessibleName());
+    ForReaders(FUi->BSetzen);
 }
 
 void TForm1::ShowCount()
 {
-    const QString count = QString::number(FCounter->GetValue());
-    vcl::SetCaption(FUi->LZaehler, count);
+    vcl::SetCaption(FUi->LZaehler, QString::number(FCounter->GetValue()));
+}
+
+void TForm1::ForReaders(QWidget *pressed)
+{
     // Read on its own, as a reader's review of the window does, a bare number says nothing.
-    FUi->LZaehler->setAccessibleName(QStringLiteral("Zählerstand ") + count);
+    FUi->LZaehler->setAccessibleName(QStringLiteral("Zählerstand ") + FUi->LZaehler->text());
+    if (pressed)
+        vcl::Tell(*pressed, FUi->LZaehler->accessibleName());
 }
 
 } // namespace ringtally

@@ -29,6 +29,9 @@ private:
     void BZaehlenClick();
     void BSetzenClick();
     void ShowCount();
+    // What a screen reader gets of the count just shown: the label's name, and the result told with the
+    // button that was pressed, if any. Called last, after the behaviour.
+    void ForReaders(QWidget *pressed);
 
     // The generated form: the controls of the stored layout, made by the constructor; their parent, this
     // window, frees them.

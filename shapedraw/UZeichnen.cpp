@@ -28,7 +28,7 @@ void TForm1::BKreisClick()
     FShape->Draw();
     Keep(*FShape);
     FShape.reset();
-    vcl::Tell(*FUi->BKreis, CirclesInWords());
+    ForReaders(*FUi->BKreis);
 }
 
 void TForm1::BEllipseClick()
@@ -37,7 +37,7 @@ void TForm1::BEllipseClick()
     FShape->Draw();
     Keep(*FShape);
     FShape.reset();
-    vcl::Tell(*FUi->BEllipse, CirclesInWords());
+    ForReaders(*FUi->BEllipse);
 }
 
 void TForm1::Keep(const TKreis &shape)
@@ -51,15 +51,6 @@ void TForm1::Keep(const TKreis &shape)
         FPlaces[static_cast<std::size_t>(shape.Y()) * static_cast<std::size_t>(size.width()) +
                 static_cast<std::size_t>(shape.X())] = true;
     ++FCircles;
-    // What a reader's review of the window says of the picture, which shows a sighted user as much.
-    FUi->Image->setAccessibleName(FCircles == 1
-                                      ? QStringLiteral("Zeichenfläche mit 1 Kreis")
-                                      : QStringLiteral("Zeichenfläche mit %1 Kreisen").arg(FCircles));
-}
-
-QString TForm1::CirclesInWords() const
-{
-    return FCircles == 1 ? QStringLiteral("1 Kreis") : QStringLiteral("%1 Kreise").arg(FCircles);
 }
 
 void TForm1::DrawAgain()
@@ -69,6 +60,15 @@ void TForm1::DrawAgain()
         if (FPlaces[i])
             TKreis::DrawAt(FUi->Image, static_cast<std::int32_t>(i % static_cast<std::size_t>(width)),
                            static_cast<std::int32_t>(i / static_cast<std::size_t>(width)));
+}
+
+void TForm1::ForReaders(QWidget &pressed)
+{
+    // What a reader's review of the window says of the picture, which shows a sighted user as much.
+    FUi->Image->setAccessibleName(FCircles == 1
+                                      ? QStringLiteral("Zeichenfläche mit 1 Kreis")
+                                      : QStringLiteral("Zeichenfläche mit %1 Kreisen").arg(FCircles));
+    vcl::Tell(pressed, FCircles == 1 ? QStringLiteral("1 Kreis") : QStringLiteral("%1 Kreise").arg(FCircles));
 }
 
 } // namespace shapedraw

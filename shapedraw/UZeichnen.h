@@ -31,9 +31,10 @@ private:
     void BKreisClick();
     void BEllipseClick();
     void Keep(const TKreis &shape);
-    // What a click tells a screen reader: the circles drawn so far, "1 Kreis", "3 Kreise".
-    QString CirclesInWords() const;
     void DrawAgain();
+    // What a screen reader gets after a click, called last, after the behaviour: the picture's name, and the
+    // circles drawn so far told with the pressed button, "1 Kreis", "3 Kreise".
+    void ForReaders(QWidget &pressed);
 
     // The generated form: the controls of the stored layout, made by the constructor; their parent, this
     // window, frees them.

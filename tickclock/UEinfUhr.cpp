@@ -4,6 +4,7 @@
 
 #include "ui_UEinfUhr.h"
 
+#include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "vcl/Accessible.h"
 #include "vcl/Controls.h"
@@ -13,27 +14,16 @@
 
 namespace tickclock {
 
-namespace {
-// Decimal text with a "0" before a single character: with the clock's ranges, always two digits.
-QString TwoCharacters(std::uint32_t value)
-{
-    QString text = QString::number(value);
-    if (text.size() == 1)
-        text.prepend(QLatin1Char('0'));
-    return text;
-}
-} // namespace
-
 TForm1::TForm1(QWidget *parent) : QWidget(parent), FUi(std::make_unique<Ui::TForm1>())
 {
     FUi->setupUi(this);
     vcl::UseDesignedLayout(this, {345, 115});
+    vcl::Bind(FUi->BZeit, &QPushButton::clicked, this, &TForm1::BZeitClick);
+    vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
     // The edits are named "Stunden", "Minuten" and "Sekunden"; the colons between them would be read as
     // items of their own.
     vcl::HideFromReaders(*FUi->Label1);
     vcl::HideFromReaders(*FUi->Label2);
-    vcl::Bind(FUi->BZeit, &QPushButton::clicked, this, &TForm1::BZeitClick);
-    vcl::Bind(FUi->BSetzen, &QPushButton::clicked, this, &TForm1::BSetzenClick);
     FormCreate();
 }
 
@@ -44,12 +34,13 @@ void TForm1::FormCreate()
     FClock = std::make_unique<TClockWithTimer>();
     ShowTime();
     FClock->Start();
+    ForReaders(nullptr);
 }
 
 void TForm1::BZeitClick()
 {
     ShowTime();
-    vcl::Tell(*FUi->BZeit, FUi->LZaehler->accessibleName());
+    ForReaders(FUi->BZeit);
 }
 
 void TForm1::BSetzenClick()
@@ -62,18 +53,23 @@ void TForm1::BSetzenClick()
     FClock->SetMinutes(static_cast<std::uint32_t>(minute));
     FClock->SetSeconds(static_cast<std::uint32_t>(second));
     ShowTime();
-    vcl::Tell(*FUi->BSetzen, FUi->LZaehler->accessibleName());
+    ForReaders(FUi->BSetzen);
 }
 
 void TForm1::ShowTime()
 {
-    const QString hours = TwoCharacters(FClock->GetHours());
-    const QString minutes = TwoCharacters(FClock->GetMinutes());
-    const QString seconds = TwoCharacters(FClock->GetSeconds());
+    const QString hours = vcl::TwoDigits(FClock->GetHours());
+    const QString minutes = vcl::TwoDigits(FClock->GetMinutes());
+    const QString seconds = vcl::TwoDigits(FClock->GetSeconds());
     vcl::SetCaption(FUi->LZaehler, hours + u':' + minutes + u':' + seconds);
-    FUi->LZaehler->setAccessibleName(vcl::TimeInWords(static_cast<std::int32_t>(FClock->GetHours()),
-                                                      static_cast<std::int32_t>(FClock->GetMinutes()),
-                                                      static_cast<std::int32_t>(FClock->GetSeconds())));
+}
+
+void TForm1::ForReaders(QWidget *pressed)
+{
+    // Right after ShowTime, before any tick: the clock still holds the time the label shows.
+    FUi->LZaehler->setAccessibleName(ClockInWords(*FClock));
+    if (pressed)
+        vcl::Tell(*pressed, FUi->LZaehler->accessibleName());
 }
 
 } // namespace tickclock

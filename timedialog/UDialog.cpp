@@ -35,6 +35,16 @@ void TDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+QString TDialog::HourText() const
+{
+    return FUi->EHour->text();
+}
+
+QString TDialog::MinuteText() const
+{
+    return FUi->EMin->text();
+}
+
 void TDialog::BOkClick()
 {
     close();
@@ -65,8 +75,8 @@ void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString
     if (used->Cancelled())
         return;
     // Both conversions before either value is applied, so a rejected text changes nothing.
-    const std::int32_t hour = vcl::StrToInt(used->FUi->EHour->text());
-    const std::int32_t minute = vcl::StrToInt(used->FUi->EMin->text());
+    const std::int32_t hour = vcl::StrToInt(used->HourText());
+    const std::int32_t minute = vcl::StrToInt(used->MinuteText());
     const QString told = apply(hour, minute);
     if (opener && !told.isEmpty())
         vcl::TellOnReturn(*opener, told);

@@ -23,7 +23,8 @@ class TDialog;
 // screen reader is told (empty for nothing).
 using TTimeEntry = std::function<QString(std::int32_t hour, std::int32_t minute)>;
 
-// One use of the time-entry dialog, the same in every window that sets a time from it:
+// One use of the time-entry dialog, the same in every window that sets a time from it (ledclock's
+// BSetzenClick goes through these steps in its own code):
 //  1. a fresh TDialog owned by `owner` (the main window) is kept in `dialog` (the window's FDialog);
 //  2. its title becomes `caption` if one is given; otherwise it keeps its own, "Zeit einstellen";
 //  3. it is shown modally; the program's timers keep firing until it closes;
@@ -67,13 +68,14 @@ public:
     // False at creation; true only once "Abbruch" has been pressed. The close box leaves it false, so
     // closing the window applies the entries like "Ok".
     bool Cancelled() const { return FCancelled; }
+    // The texts of the edits EHour and EMin, as typed.
+    QString HourText() const;
+    QString MinuteText() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    friend void RunTimeDialog(QWidget *, TDialog *&, const std::optional<QString> &, const TTimeEntry &);
-
     void BOkClick();
     void BAbbruchClick();
 

@@ -56,10 +56,9 @@ void UseFactory()
     }();
 }
 
-// Sets the description of a control without telling readers that it changed. A told result is spoken through
-// the window's notice; Qt 6.8 also sends a description's new text to readers, which speak it for the focused
-// control, so that the result would be heard twice (Qt 6.4 sends no text). The description is read when a
-// reader asks for it.
+// Sets the description of a control without telling readers that it changed: a told result is spoken through
+// the window's notice, and a reader told of the new description may speak it for the focused control, a second
+// time. The description is read when a reader asks for it.
 void DescribeQuietly(QWidget &control, const QString &description)
 {
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});

@@ -15,7 +15,7 @@ namespace vcl {
 void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role);
 
 // Makes `window`, and every widget of its class, a window to screen readers, even where Qt has already made
-// its interface (Qt 6.8 does as the layout sets the title).
+// its interface, as it may when the layout sets the title.
 void UseWindowRole(QWidget &window);
 
 // Keeps `control` from screen readers: a mark the eye needs beside controls that a reader names anyway (the

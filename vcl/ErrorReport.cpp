@@ -55,7 +55,7 @@ QStringList Pieces(const QString &text)
 {
     QStringList pieces;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    QStringList codePoints; // emptied for each character; from Qt 6.5 on, clear() keeps its storage
+    QStringList codePoints; // emptied for each character
     for (qsizetype start = 0, end = finder.toNextBoundary(); end != -1;
          start = end, end = finder.toNextBoundary()) {
         const QStringView character = QStringView(text).sliced(start, end - start);

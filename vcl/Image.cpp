@@ -83,7 +83,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 QPainter &TCanvas::Painter()
 {
     // Opened at the first figure and kept until the picture is shown or read: a tick's hands are drawn
-    // through one painter, not one each (opening one costs some 3,000 instructions).
+    // through one painter, not one each.
     if (!FPainter)
         FPainter.emplace(&FPicture);
     return *FPainter;

@@ -12,10 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Maroon = qRgb(128, 0, 0);
-const QRgb Black = qRgb(0, 0, 0);
-
 // A display with the settings both clock windows give it, apart from the mask.
 struct TDisplay
 {
@@ -26,6 +22,10 @@ struct TDisplay
     }
 
     QImage Render() { return led.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The colours the display is set to draw in: its lit and unlit segments, and its background.
+    QRgb Lit() const { return led.segmentActiveColor().rgb(); }
+    QRgb Unlit() const { return led.segmentInActiveColor().rgb(); }
+    QRgb Background() const { return led.color().rgb(); }
 
     TCHLed led;
 };
@@ -69,6 +69,8 @@ private Q_SLOTS:
     void autosizeFollowsMask();
     void segmentsOfDigits_data();
     void segmentsOfDigits();
+    void clockColours();
+    void drawsInItsColours();
     void colonDots();
     void cellsFromTheLeftEdge();
     void minusSignCell();
@@ -168,14 +170,35 @@ void TestCHLed::segmentsOfDigits()
         {"g", QRect(10, 13, 1, 3), QPoint(10, 12)},
     };
     for (const TCrossing &crossing : crossings) {
-        const QRgb colour = lit.contains(QLatin1String(crossing.name)) ? Red : Maroon;
+        const QRgb colour = lit.contains(QLatin1String(crossing.name)) ? display.Lit() : display.Unlit();
         QVERIFY2(AllOf(image, crossing.bar, colour), crossing.name);
-        QCOMPARE(image.pixel(crossing.beside), Black);
+        QCOMPARE(image.pixel(crossing.beside), display.Background());
     }
     // The gaps where segments meet, at the corners and at both ends of the middle bar.
     for (const QPoint corner : {QPoint(1, 1), QPoint(18, 1), QPoint(1, 14), QPoint(18, 14), QPoint(1, 28),
                                 QPoint(18, 28), QPoint(2, 2), QPoint(17, 27)})
-        QCOMPARE(image.pixel(corner), Black);
+        QCOMPARE(image.pixel(corner), display.Background());
+}
+
+void TestCHLed::clockColours()
+{
+    // Both clock windows draw with the display's own colours: red on maroon, on black.
+    const TCHLed led;
+    QCOMPARE(led.segmentActiveColor(), QColor(255, 0, 0));
+    QCOMPARE(led.segmentInActiveColor(), QColor(128, 0, 0));
+    QCOMPARE(led.color(), QColor(0, 0, 0));
+}
+
+void TestCHLed::drawsInItsColours()
+{
+    TDisplay display(u"x"_s, u"1"_s);
+    display.led.setSegmentActiveColor(Qt::blue);
+    display.led.setSegmentInActiveColor(Qt::green);
+    display.led.setColor(Qt::white);
+    const QImage image = display.Render();
+    QCOMPARE(image.pixel(18, 7), qRgb(0, 0, 255));    // b lit
+    QCOMPARE(image.pixel(10, 1), qRgb(0, 255, 0));    // a unlit
+    QCOMPARE(image.pixel(1, 1), qRgb(255, 255, 255)); // the gap at a corner
 }
 
 void TestCHLed::colonDots()
@@ -187,7 +210,7 @@ void TestCHLed::colonDots()
         for (int y = 0; y < 30; ++y) {
             for (int x = cell; x < cell + 10; ++x) {
                 const bool dot = x >= cell + 4 && x < cell + 7 && ((y >= 8 && y < 11) || (y >= 18 && y < 21));
-                QCOMPARE(image.pixel(x, y), dot ? Red : Black);
+                QCOMPARE(image.pixel(x, y), dot ? display.Lit() : display.Background());
             }
         }
     }
@@ -200,11 +223,11 @@ void TestCHLed::cellsFromTheLeftEdge()
     // Digit cells at 0, 23, 53, 76, 106 and 129: the left bars start at the cell's edge, the right ones end
     // 20 pixels on, and the 3-pixel pitch between two digits stays black.
     for (const int cell : {0, 23, 53, 76, 106, 129}) {
-        QCOMPARE(image.pixel(cell, 7), Red);
-        QCOMPARE(image.pixel(cell + 19, 21), Red);
+        QCOMPARE(image.pixel(cell, 7), display.Lit());
+        QCOMPARE(image.pixel(cell + 19, 21), display.Lit());
     }
     for (const int pitch : {20, 73, 126})
-        QVERIFY(AllOf(image, QRect(pitch, 0, 3, 30), Black));
+        QVERIFY(AllOf(image, QRect(pitch, 0, 3, 30), display.Background()));
 }
 
 void TestCHLed::minusSignCell()
@@ -214,15 +237,15 @@ void TestCHLed::minusSignCell()
     QCOMPARE(image.size(), QSize(96, 30));
     // "-0:50": the minus cell is 10 pixels of black, so the "0" starts at 10 with no pitch before the colon
     // cell at 30; "5" follows at 40 and "0" at 63, and the last 13 pixels stay black.
-    QVERIFY(AllOf(image, QRect(0, 0, 10, 30), Black));
-    QCOMPARE(image.pixel(10, 7), Red);     // 0: f lit
-    QCOMPARE(image.pixel(20, 14), Maroon); // 0: g unlit
-    QVERIFY(AllOf(image, QRect(34, 8, 3, 3), Red));
-    QCOMPARE(image.pixel(33, 8), Black);
-    QCOMPARE(image.pixel(50, 1), Red);    // 5: a lit
-    QCOMPARE(image.pixel(58, 7), Maroon); // 5: b unlit
-    QCOMPARE(image.pixel(63, 21), Red);   // 0: e lit
-    QVERIFY(AllOf(image, QRect(83, 0, 13, 30), Black));
+    QVERIFY(AllOf(image, QRect(0, 0, 10, 30), display.Background()));
+    QCOMPARE(image.pixel(10, 7), display.Lit());    // 0: f lit
+    QCOMPARE(image.pixel(20, 14), display.Unlit()); // 0: g unlit
+    QVERIFY(AllOf(image, QRect(34, 8, 3, 3), display.Lit()));
+    QCOMPARE(image.pixel(33, 8), display.Background());
+    QCOMPARE(image.pixel(50, 1), display.Lit());   // 5: a lit
+    QCOMPARE(image.pixel(58, 7), display.Unlit()); // 5: b unlit
+    QCOMPARE(image.pixel(63, 21), display.Lit());  // 0: e lit
+    QVERIFY(AllOf(image, QRect(83, 0, 13, 30), display.Background()));
 }
 
 void TestCHLed::repaintsOnlyOnNewText()

@@ -6,6 +6,7 @@
 #include "chled/CHLed.h"
 #include "ledalarm/UWecker.h"
 #include "vcl/Application.h"
+#include "vcl/Colors.h"
 #include "vcl/Shape.h"
 
 #include <QImage>
@@ -17,8 +18,9 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(TDialogEnd)
 
 namespace {
-const QColor Red(255, 0, 0);
-const QColor Maroon(128, 0, 0);
+// The lamp's colours; the display's tests pin their values.
+const QColor &Red = vcl::clRed;
+const QColor &Maroon = vcl::clMaroon;
 
 // The alarm clock window, shown, with its timer delivered on demand and its beeps counted.
 struct TWindow
@@ -84,7 +86,8 @@ void TestLedalarm::startsAtMidnightSilent()
     QCOMPARE(window.form.windowTitle(), u"Wecker"_s);
     QCOMPARE(Find<TCHLed>(window.form, "LedUhr")->size(), QSize(96, 30));
     QCOMPARE(window.Shown(), u"00:00"_s);
-    QCOMPARE(window.Lamp(), Maroon);
+    // The lamp is lit and unlit in the display's colours.
+    QCOMPARE(window.Lamp(), Find<TCHLed>(window.form, "LedUhr")->segmentInActiveColor());
     TManualTimers::Elapse(30);
     QCOMPARE(window.beeps.count, 0);
     QCOMPARE(window.HeldAlarm(), u"00:00"_s);
@@ -96,7 +99,7 @@ void TestLedalarm::alarmInTheFirstMinute()
 {
     TWindow window;
     Click(window.form, "BAnAus");
-    QCOMPARE(window.Lamp(), Red);
+    QCOMPARE(window.Lamp(), Find<TCHLed>(window.form, "LedUhr")->segmentActiveColor());
     QCOMPARE(window.beeps.count, 0); // switching on checks nothing by itself
     TManualTimers::Elapse(59);
     QCOMPARE(window.beeps.count, 59); // 00:00:01 to 00:00:59

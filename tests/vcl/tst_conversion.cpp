@@ -25,8 +25,8 @@ private Q_SLOTS:
     void applicationTitle();
     void twoDigits_data();
     void twoDigits();
-    void shownTimeInWords_data();
-    void shownTimeInWords();
+    void twoDigitsUnsigned_data();
+    void twoDigitsUnsigned();
 };
 
 void TestConversion::accepts_data()
@@ -154,22 +154,22 @@ void TestConversion::twoDigits()
     QCOMPARE(vcl::TwoDigits(value), QString::asprintf("%2.2d", value));
 }
 
-void TestConversion::shownTimeInWords_data()
+void TestConversion::twoDigitsUnsigned_data()
 {
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("words");
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("hours and minutes") << u"07:30"_s << u"7 Uhr 30"_s;
-    QTest::newRow("midnight, seconds included") << u"00:00:00"_s << u"0 Uhr 0 und 0 Sekunden"_s;
-    QTest::newRow("one second") << u"12:34:01"_s << u"12 Uhr 34 und 1 Sekunde"_s;
-    QTest::newRow("not a number reads as 0") << u"12:5-"_s << u"12 Uhr 0"_s;
+    QTest::newRow("0 padded") << 0U << u"00"_s;
+    QTest::newRow("7 padded") << 7U << u"07"_s;
+    QTest::newRow("59 as is") << 59U << u"59"_s;
+    QTest::newRow("beyond the signed range, no sign") << 4294967295U << u"4294967295"_s;
 }
 
-void TestConversion::shownTimeInWords()
+void TestConversion::twoDigitsUnsigned()
 {
-    QFETCH(QString, shown);
-    QFETCH(QString, words);
-    QCOMPARE(vcl::ShownTimeInWords(shown), words);
+    QFETCH(quint32, value);
+    QFETCH(QString, text);
+    QCOMPARE(vcl::TwoDigits(std::uint32_t{value}), text);
 }
 
 QTEST_APPLESS_MAIN(TestConversion)

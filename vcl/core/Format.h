@@ -11,13 +11,8 @@ namespace vcl {
 // A time field as the printf format "%2.2d" writes it: at least two digits, zero-padded, with a minus sign
 // before the digits of a negative number ("07", "-05", "123").
 QString TwoDigits(std::int32_t value);
-
-// A time in the words a screen reader speaks well, "7 Uhr 30" and "7 Uhr 5 und 42 Sekunden": a reader says
-// the colons of "07:30:42" as words. Each number is written as it is, signed ("-5 Uhr 30").
-QString TimeInWords(std::int32_t hours, std::int32_t minutes);
-QString TimeInWords(std::int32_t hours, std::int32_t minutes, std::int32_t seconds);
-// The same for a time as a display shows it, its fields between colons: "07:30" and "07:30:42". A missing
-// field, or one that is not a number, reads as 0.
-QString ShownTimeInWords(const QString &shown);
+// The same for an unsigned number, as the clock model's fields are: its decimal digits, with a "0" before a
+// single one ("07", "59", "4294967295").
+QString TwoDigits(std::uint32_t value);
 
 } // namespace vcl
