@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 Clocks developers
+// SPDX-License-Identifier: MIT
+#include "vcl/Application.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestKeyRepeat : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { vcl::SetUpPlatform(); }
+    void heldKeyClicksOnce_data();
+    void heldKeyClicksOnce();
+};
+
+void TestKeyRepeat::heldKeyClicksOnce_data()
+{
+    QTest::addColumn<int>("key");
+    // What the window gets while the key is held: P a press, R a release; in lower case marked as a repeat.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("inDialog");
+
+    // X11 asked for detectable repeats sends the repeated presses alone, and Qt does not mark them.
+    QTest::newRow("Space, repeated presses alone") << int(Qt::Key_Space) << QStringLiteral("PPPPR") << false;
+    QTest::newRow("Space, repeats marked") << int(Qt::Key_Space) << QStringLiteral("PrprpR") << false;
+    QTest::newRow("Enter, repeated presses alone") << int(Qt::Key_Return) << QStringLiteral("PPPPR") << false;
+    // In a dialog Qt clicks the focused button at every Enter, repeated or not.
+    QTest::newRow("Enter in a dialog, repeats marked")
+        << int(Qt::Key_Return) << QStringLiteral("PrprpR") << true;
+    QTest::newRow("Enter in a dialog, repeated presses alone")
+        << int(Qt::Key_Return) << QStringLiteral("PPPPR") << true;
+}
+
+void TestKeyRepeat::heldKeyClicksOnce()
+{
+    QFETCH(int, key);
+    QFETCH(QString, events);
+    QFETCH(bool, inDialog);
+
+    const std::unique_ptr<QWidget> window(inDialog ? new QDialog : new QWidget);
+    auto *button = new QPushButton(QStringLiteral("Zählen"), window.get());
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    QSignalSpy clicks(button, &QPushButton::clicked);
+
+    const auto hold = [&](const QString &held) {
+        for (const QChar event : held) {
+            // The window system's events come to the window and carry the physical key.
+            QKeyEvent sent(
+                event.toUpper() == u'P' ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, 65, 0,
+                0, key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"), event.isLower());
+            QCoreApplication::sendEvent(window->windowHandle(), &sent);
+        }
+    };
+    hold(events);
+    QCOMPARE(clicks.size(), 1);
+    // The release ended the hold: the next press is a press of its own.
+    hold(QStringLiteral("PR"));
+    QCOMPARE(clicks.size(), 2);
+}
+
+QTEST_MAIN(TestKeyRepeat)
+#include "tst_keyrepeat.moc"
