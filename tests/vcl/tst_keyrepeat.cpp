@@ -8,8 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 class TestKeyRepeat : public QObject
 {
     Q_OBJECT
@@ -44,14 +42,16 @@ void TestKeyRepeat::heldKeyClicksOnce()
     QFETCH(QString, events);
     QFETCH(bool, inDialog);
 
-    const std::unique_ptr<QWidget> window(inDialog ? new QDialog : new QWidget);
-    auto *button = new QPushButton(QStringLiteral("Zählen"), window.get());
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    button->setFocus();
-    QVERIFY(button->hasFocus());
-    QSignalSpy clicks(button, &QPushButton::clicked);
+    QDialog dialog;
+    QWidget plain;
+    QWidget &window = inDialog ? dialog : plain;
+    QPushButton button(QStringLiteral("Zählen"), &window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button.setFocus();
+    QVERIFY(button.hasFocus());
+    QSignalSpy clicks(&button, &QPushButton::clicked);
 
     const auto hold = [&](const QString &held) {
         for (const QChar event : held) {
@@ -59,7 +59,7 @@ void TestKeyRepeat::heldKeyClicksOnce()
             QKeyEvent sent(
                 event.toUpper() == u'P' ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, 65, 0,
                 0, key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"), event.isLower());
-            QCoreApplication::sendEvent(window->windowHandle(), &sent);
+            QCoreApplication::sendEvent(window.windowHandle(), &sent);
         }
     };
     hold(events);
