@@ -77,8 +77,12 @@ private:
         }
         char keys[32] = {};
         XQueryKeymap(display, keys);
+        // One bit a key, by its code.
         FHeld.removeIf([&keys](quint32 code) {
-            return code >= 256 || ((static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1u) == 0;
+            if (code >= 256)
+                return true;
+            const auto bits = static_cast<unsigned>(static_cast<unsigned char>(keys[code / 8]));
+            return ((bits >> (code % 8)) & 1u) == 0;
         });
     }
 
