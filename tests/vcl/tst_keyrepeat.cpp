@@ -16,6 +16,7 @@ private Q_SLOTS:
     void initTestCase() { vcl::SetUpPlatform(); }
     void heldKeyClicksOnce_data();
     void heldKeyClicksOnce();
+    void pressAfterLostReleaseIsNew();
 };
 
 void TestKeyRepeat::heldKeyClicksOnce_data()
@@ -67,6 +68,38 @@ void TestKeyRepeat::heldKeyClicksOnce()
     // The release ended the hold: the next press is a press of its own.
     hold(QStringLiteral("PR"));
     QCOMPARE(clicks.size(), 2);
+}
+
+void TestKeyRepeat::pressAfterLostReleaseIsNew()
+{
+    // Enter closes a box on its press, and its release may go to no window of the program: the next Enter,
+    // a minute later, is a press of its own.
+    QWidget window;
+    QPushButton button(QStringLiteral("Zählen"), &window);
+    QWidget box;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button.setFocus();
+    QSignalSpy clicks(&button, &QPushButton::clicked);
+    const auto press = [&window](ulong time) {
+        QKeyEvent sent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+        sent.setTimestamp(time);
+        QCoreApplication::sendEvent(window.windowHandle(), &sent);
+    };
+    press(1000);
+    QCOMPARE(clicks.size(), 1);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.hide();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button.setFocus();
+    press(61000);
+    QCOMPARE(clicks.size(), 2);
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(window.windowHandle(), &released);
 }
 
 QTEST_MAIN(TestKeyRepeat)
