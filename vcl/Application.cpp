@@ -4,6 +4,7 @@
 
 #include "vcl/Accessible.h"
 #include "vcl/ErrorReport.h"
+#include "vcl/KeyRepeat.h"
 #include "vcl/core/Events.h"
 
 #include <QDir>
@@ -160,6 +161,7 @@ void SetUpPlatform()
         return;
     UseGermanQtTexts();
     qApp->installEventFilter(new TEnterPressesButtons(qApp));
+    UseOneActionPerHeldKey();
     SetErrorReport(ShowException);
     // The layouts' plain frames are panels; Qt would show them to a reader as frames, which a reader takes
     // for windows of their own, and then drops the focus of every control inside as that of an inactive

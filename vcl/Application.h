@@ -24,8 +24,8 @@ private:
 };
 
 // Sets up what every window relies on, once: the error box as the report of every guarded handler, the
-// substitutes for the fonts the layouts name, Enter pressing the focused button, and Qt's own texts in German.
-// Style and palette are left to the desktop. Tests call it too.
+// substitutes for the fonts the layouts name, Enter pressing the focused button, a held key acting once, and
+// Qt's own texts in German. Style and palette are left to the desktop. Tests call it too.
 void SetUpPlatform();
 
 // The application's title, shown on error boxes: see TitleFromPath.

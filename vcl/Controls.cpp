@@ -13,7 +13,6 @@
 #include <QValidator>
 
 #include <algorithm>
-#include <limits>
 
 #include <cmath>
 
@@ -56,11 +55,10 @@ private:
 };
 } // namespace
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
-{
-    // Qt's default keeps only the first 32,767 code units of a paste.
-    setMaxLength(std::numeric_limits<int>::max());
-}
+// Qt's default bound of 32,767 code units stays: a valid number may be as long, with blanks or zeros before
+// its digits, and an edit without a bound re-lays its whole text out on every caret blink, so that a huge
+// paste keeps the program busy and large.
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
 
 void TEdit::setCharacterLimit(int limit)
 {

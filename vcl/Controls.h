@@ -11,9 +11,9 @@ namespace vcl {
 
 // A single-line edit that selects its whole text whenever it gets the focus from the keyboard or the program,
 // so that typing replaces what it holds. A click still places the caret.
-// It holds text of any length, unless its layout sets a characterLimit: that counts characters as a user sees
-// them (an emoji or a letter with its accent is one), and what is typed or pasted beyond it is left out
-// whole.
+// It holds at most 32,767 UTF-16 code units, as any Qt line edit: a longer paste is cut there. A layout may
+// set a tighter characterLimit: that counts characters as a user sees them (an emoji or a letter with its
+// accent is one), and what is typed or pasted beyond it is left out whole.
 class TEdit : public QLineEdit
 {
     Q_OBJECT

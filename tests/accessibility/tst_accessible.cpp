@@ -11,6 +11,7 @@
 #include "vcl/Accessible.h"
 #include "vcl/Application.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void timeColonsAreNotRead();
     void facesTellTheirTime();
     void windowsAndPanelsHaveTheirRoles();
+    void buttonsAndCheckBoxesAreWhereTheyAreDrawn();
     void resultIsToldOnce();
     void startingKeepsTheFocus();
     void alarmTimeWithoutMouse();
@@ -235,6 +237,25 @@ void TestAccessible::windowsAndPanelsHaveTheirRoles()
     }
     dialalarm::TFAnalogWecker window;
     QCOMPARE(role(window.findChild<QFrame *>(u"Panel1"_s)), QAccessible::Pane);
+}
+
+void TestAccessible::buttonsAndCheckBoxesAreWhereTheyAreDrawn()
+{
+    TManualTimers timers;
+    for (const char *program : {"ringtally", "tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm",
+                                "shapedraw", "timedialog"}) {
+        const std::unique_ptr<QWidget> window = MakeWindow(QString::fromLatin1(program));
+        QVERIFY(ShowAndWait(*window));
+        const QList<QAbstractButton *> controls = window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *control : controls)
+            QCOMPARE(QAccessible::queryAccessibleInterface(control)->rect(),
+                     QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
+    }
+    // Qt would give a check box the extents of its box and its text, 75 pixels wide here.
+    dialalarm::TFAnalogWecker window;
+    QVERIFY(ShowAndWait(window));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find<QCheckBox>(window, "CBAnAus"))->rect(),
+             QRect(window.mapToGlobal(QPoint(128, 40)), QSize(97, 17)));
 }
 
 void TestAccessible::resultIsToldOnce()

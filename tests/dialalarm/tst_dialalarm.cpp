@@ -73,6 +73,8 @@ private Q_SLOTS:
     void beepsInTheAlarmMinuteWhileArmed_data();
     void beepsInTheAlarmMinuteWhileArmed();
     void beepsOnBehindTheDialog();
+    void checkBoxAnswersInItsWholeRectangle_data();
+    void checkBoxAnswersInItsWholeRectangle();
     void rejectedEntryChangesNothing_data();
     void rejectedEntryChangesNothing();
     void handsLeaveNoTraceOnTheDial();
@@ -272,6 +274,30 @@ void TestDialalarm::rejectedEntryChangesNothing()
     QVERIFY(window.form.findChildren<TDialog *>().isEmpty());
     window.Tick();
     QCOMPARE(window.Picture(), Expected({7, 15, 2}, {8, 45}));
+}
+
+void TestDialalarm::checkBoxAnswersInItsWholeRectangle_data()
+{
+    QTest::addColumn<QPoint>("point"); // in the window's client area
+    QTest::addColumn<bool>("ticks");
+
+    QTest::newRow("right of its text") << QPoint(215, 48) << true;
+    QTest::newRow("top left corner") << QPoint(128, 40) << true;
+    QTest::newRow("bottom right corner") << QPoint(224, 56) << true;
+    QTest::newRow("just beyond its right edge") << QPoint(225, 48) << false;
+}
+
+void TestDialalarm::checkBoxAnswersInItsWholeRectangle()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, ticks);
+
+    TWindow window;
+    // The mouse goes to the control under the point, as the window system sends it.
+    QWidget *target = window.form.childAt(point);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window.form, point));
+    QCOMPARE(Find<QCheckBox>(window.form, "CBAnAus")->isChecked(), ticks);
 }
 
 void TestDialalarm::handsLeaveNoTraceOnTheDial()

@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: MIT
 // Rejects one typed text through the real error report and describes the box that opens, so that a test can
 // watch from another process: a box that loads what the text names would hang or grow here, not in the test.
-// Usage: errorbox_probe HEX, the text as UTF-16 code units in hex (a lone surrogate survives that). Prints
+// Usage: errorbox_probe HEX [TIMES], the text as UTF-16 code units in hex (a lone surrogate survives that);
+// with TIMES, the text repeated that often is pasted into an edit, and what the edit holds is rejected.
+// Prints
 //   format=N (Qt::TextFormat), fits=0|1 (box and button inside the screen's available area), text=HEX.
 #include "Utf16Hex.h"
 #include "vcl/Application.h"
+#include "vcl/Controls.h"
 #include "vcl/core/Conversion.h"
 #include "vcl/core/Events.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -36,9 +40,15 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     vcl::SetUpPlatform();
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
-    const QString typed = FromHex(argv[1]);
+    QString typed = FromHex(argv[1]);
+    if (argc == 3) {
+        QGuiApplication::clipboard()->setText(typed.repeated(QByteArray(argv[2]).toInt()));
+        vcl::TEdit edit;
+        edit.paste();
+        typed = edit.text();
+    }
 
     using namespace std::chrono_literals;
     QTimer watch;

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void showsTypedTextLiterally_data();
     void showsTypedTextLiterally();
     void wideTextShortenedToFit();
+    void hugePasteCutByTheEdit();
 
 private:
     struct TBox
@@ -37,7 +38,7 @@ private:
         bool fits = false;
         QString text;
     };
-    static void Show(const QString &typed, TBox &box);
+    static void Show(const QString &typed, TBox &box, int pastedTimes = 0);
 
     QTemporaryDir FDir;
     QString FPipe;
@@ -79,11 +80,15 @@ void TestErrorBox::showsTypedTextLiterally_data()
         << words << Rejected(words.left(30) + u"…"_s + words.right(30));
 }
 
-// Fills `box` with what the report shows for a rejected text, from a probe process given up after 30 s.
-void TestErrorBox::Show(const QString &typed, TBox &box)
+// Fills `box` with what the report shows for a rejected text, from a probe process given up after 30 s; with
+// pastedTimes, for what an edit holds after a paste of the text repeated that often.
+void TestErrorBox::Show(const QString &typed, TBox &box, int pastedTimes)
 {
+    QStringList arguments{QString::fromLatin1(ToHex(typed))};
+    if (pastedTimes > 0)
+        arguments << QString::number(pastedTimes);
     QProcess probe;
-    probe.start(QStringLiteral(ERRORBOX_PROBE), {QString::fromLatin1(ToHex(typed))});
+    probe.start(QStringLiteral(ERRORBOX_PROBE), arguments);
     QVERIFY(probe.waitForStarted());
     if (!probe.waitForFinished(30000)) {
         probe.kill();
@@ -136,6 +141,20 @@ void TestErrorBox::wideTextShortenedToFit()
     QCOMPARE(halves[0], halves[1]);
     QCOMPARE(halves[0], face.repeated(halves[0].size() / face.size()));
     QVERIFY(!halves[0].isEmpty() && halves[0].size() < 30 * face.size());
+}
+
+void TestErrorBox::hugePasteCutByTheEdit()
+{
+    // Ten million digits: the edit keeps its first 32,767, and the box quotes those.
+    const QString digits = u"1234567890"_s;
+    const QString held = digits.repeated(1000000).left(32767);
+    TBox box;
+    Show(digits, box, 1000000);
+    if (!box.shown)
+        return; // Show has said why
+    QVERIFY(box.plain);
+    QCOMPARE(box.text, Rejected(held.left(30) + u"…"_s + held.right(30)));
+    QVERIFY(box.fits);
 }
 
 QTEST_GUILESS_MAIN(TestErrorBox)

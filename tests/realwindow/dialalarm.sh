@@ -16,11 +16,12 @@ minutes_at() { rw_pixels_are "$RW_WIN" $BLACK "$(hand "$1" 92)"; }
 LAYOUT=dialalarm/UAnalogWecker.ui
 uhrzeit() { rw_press "$RW_WIN" $LAYOUT BBZeit; }
 weckzeit() { rw_press "$RW_WIN" $LAYOUT BBWeckzeit; }
-# On the check box's box, at its left end.
+# Near the right end of the check box's rectangle, well right of its text, at (215, 48): the whole rectangle
+# answers.
 wecker_an() {
-    local x y height
-    read -r x y _ height <<<"$(rw_ui_rect $LAYOUT CBAnAus)"
-    rw_click "$RW_WIN" "$((x + 10))" "$((y + height / 2))"
+    local x y width height
+    read -r x y width height <<<"$(rw_ui_rect $LAYOUT CBAnAus)"
+    rw_click "$RW_WIN" "$((x + width - 10))" "$((y + height / 2))"
 }
 
 rw_start_xvfb

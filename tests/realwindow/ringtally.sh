@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # ringtally in a real window: "Zählen" and "Setzen" bring the label to the same pictures of the same counts,
-# 23 wraps to 0, and a rejected number leaves the count where it was.
+# 23 wraps to 0, a rejected number leaves the count where it was, and a held key counts once.
 source "$(dirname "$0")/lib.sh"
 
 # The count's label grows from (208, 16) with its text; this box holds it and nothing else.
@@ -61,5 +61,31 @@ after=$(rw_rss_kb)
 ((after - before < 20000)) || rw_fail "memory grew from $before kB to $after kB while the box was open"
 rw_close_error_box ringtally
 count_shows "$one" "after the rejected image tag the label changed"
+
+rw_step "a held Space or Enter counts once, beside load"
+shown() { rw_a11y ringtally list label | cut -f 1 | sed -n 's/^Zählerstand \([0-9]*\)$/\1/p'; }
+shown_is() { [ "$(shown)" = "$1" ]; }
+shown_reaches() { [ "$(shown)" -ge "$1" ]; }
+busy=()
+for _ in 1 2 3 4; do
+    (while :; do :; done) &
+    busy+=($!)
+    RW_PIDS+=($!)
+done
+for key in space Return; do
+    setzen 0
+    zaehlen # "Zählen" has the focus, and the count is 1
+    rw_wait "$RW_PATIENCE" shown_is 1 || rw_fail "the count is $(shown) before the held $key, expected 1"
+    # The server repeats a key held this long many times; however many, the key counts once.
+    xdotool windowfocus --sync "$RW_WIN" keydown "$key"
+    sleep 3
+    xdotool keyup "$key"
+    # A click after the hold: once it has counted, so has everything the hold did.
+    zaehlen
+    rw_wait "$RW_PATIENCE" shown_reaches 3 || rw_fail "the count is $(shown) after the held $key and a click"
+    shown_is 3 || rw_fail "a held $key counted $(($(shown) - 2)) times"
+done
+kill "${busy[@]}"
+
 rw_close_program
 echo "ringtally: all checks passed"

@@ -47,7 +47,7 @@ private Q_SLOTS:
     void setsFromEdit();
     void rejectedEntryChangesNothing_data();
     void rejectedEntryChangesNothing();
-    void longPasteHeldWhole();
+    void longPasteCutByTheEdit();
     void keysPressFocusedButton();
 };
 
@@ -127,7 +127,7 @@ void TestRingtally::rejectedEntryChangesNothing()
     QCOMPARE(window.Count(), QStringLiteral("6"));
 }
 
-void TestRingtally::longPasteHeldWhole()
+void TestRingtally::longPasteCutByTheEdit()
 {
     TErrorLog errors;
     TWindow window;
@@ -136,9 +136,10 @@ void TestRingtally::longPasteHeldWhole()
     edit->selectAll();
     edit->insert(digits); // as a paste does
 
-    QCOMPARE(window.Entry(), digits);
+    const QString held = digits.left(32767);
+    QCOMPARE(window.Entry(), held);
     Click(window.form, "BSetzen");
-    QCOMPARE(errors.texts, QStringList{u"'"_s + digits.left(30) + u"…"_s + digits.right(30) +
+    QCOMPARE(errors.texts, QStringList{u"'"_s + held.left(30) + u"…"_s + held.right(30) +
                                        u"' ist kein gültiger Integerwert."_s});
     QCOMPARE(window.Count(), u"0"_s);
 }

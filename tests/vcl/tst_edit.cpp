@@ -18,18 +18,19 @@ class TestEdit : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void holdsAnyLength();
+    void longPasteIsCut();
     void limitCountsWholeCharacters_data();
     void limitCountsWholeCharacters();
     void contextMenuInGerman();
 };
 
-void TestEdit::holdsAnyLength()
+void TestEdit::longPasteIsCut()
 {
     vcl::TEdit edit;
-    const QString pasted = u"7"_s.repeated(100000);
-    edit.insert(pasted);
-    QCOMPARE(edit.text(), pasted);
+    edit.setText(u"12"_s);
+    edit.setCursorPosition(1);
+    edit.insert(u"7"_s.repeated(100000));
+    QCOMPARE(edit.text(), u"1"_s + u"7"_s.repeated(32765) + u"2"_s);
 }
 
 void TestEdit::limitCountsWholeCharacters_data()

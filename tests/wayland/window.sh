@@ -100,7 +100,7 @@ if [ -n "${CONTROL-}" ]; then
     x11_changed() { [ "$(x11_sum)" != "$before" ]; }
     rw_wait "$RW_PATIENCE" x11_changed || rw_fail "the X11 window did not change after pressing $CONTROL"
     : >"$X11_HISTORY"
-    if grep -q "class=\"QCheckBox\" name=\"$CONTROL\"" "$RW_SOURCE/$LAYOUT"; then role="check box"; else role="push button"; fi
+    if grep -q "class=\"vcl::TCheckBox\" name=\"$CONTROL\"" "$RW_SOURCE/$LAYOUT"; then role="check box"; else role="push button"; fi
     wl_do press "$role" "$(rw_ui_property "$LAYOUT" "$CONTROL" text)"
     expect_same
     if [[ $WL_PROGRAM == *alarm ]]; then
