@@ -25,20 +25,23 @@ const QColor &Maroon = vcl::clMaroon;
 // The alarm clock window, shown, with its timer delivered on demand and its beeps counted.
 struct TWindow
 {
-    TWindow() { QVERIFY(ShowAndWait(form)); }
+    explicit TWindow(TWhere where = TWhere::current()) { Show(form, where); }
 
     QString Shown() const { return Find<TCHLed>(form, "LedUhr")->displayedText(); }
     QColor Lamp() const { return Find<vcl::TShape>(form, "SAlarm")->brushColor(); }
-    void Answer(const char *button, TDialogAnswer::TAnswer answer)
+    void Answer(const char *button, TDialogAnswer::TAnswer answer, TWhere where = TWhere::current())
     {
         TDialogAnswer answering(std::move(answer));
-        Click(form, button);
-        QVERIFY(answering.answered);
+        Click(form, button, where);
+        Check(answering.answered, "the dialog was answered", where);
     }
-    void SetTime(const QString &hour, const QString &minute) { Answer("BSetzen", EnterTime(hour, minute)); }
-    void SetAlarm(const QString &hour, const QString &minute)
+    void SetTime(const QString &hour, const QString &minute, TWhere where = TWhere::current())
     {
-        Answer("BWeckerStellen", EnterTime(hour, minute));
+        Answer("BSetzen", EnterTime(hour, minute), where);
+    }
+    void SetAlarm(const QString &hour, const QString &minute, TWhere where = TWhere::current())
+    {
+        Answer("BWeckerStellen", EnterTime(hour, minute), where);
     }
     QWidget *AlarmButton() const { return Find<QWidget>(form, "BWeckzeit"); }
     // The alarm time as shown while "Weckzeit anzeigen" is held down.
