@@ -12,9 +12,18 @@
 #include "timedialog/UDialog.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
+
+// The names MakeWindow knows: the programs, in their order, then the time-entry dialog's.
+inline QStringList AllWindows()
+{
+    return {QStringLiteral("ringtally"), QStringLiteral("tickclock"), QStringLiteral("ledclock"),
+            QStringLiteral("ledalarm"),  QStringLiteral("dialclock"), QStringLiteral("dialalarm"),
+            QStringLiteral("shapedraw"), QStringLiteral("timedialog")};
+}
 
 // Every window with its stored layout, by the program that shows it; any other name gives the time-entry
 // dialog. For the tests that walk all windows alike (a test linking this links every window's library).
