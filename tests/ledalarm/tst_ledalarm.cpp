@@ -61,7 +61,7 @@ struct TWindow
 // One of the two dialogs: the button that opens it and its title.
 struct TWhichDialog
 {
-    const char *button;
+    const char *button = nullptr;
     QString title;
 };
 
