@@ -80,11 +80,16 @@ private Q_SLOTS:
     void ledDisplayTellsOfShownChanges();
     void ledDisplaysReadInWords();
     void lampTellsItsState();
+    void editsAreNamed_data();
     void editsAreNamed();
     void timeColonsAreNotRead();
     void facesTellTheirTime();
-    void windowsAndPanelsHaveTheirRoles();
-    void buttonsAndCheckBoxesAreWhereTheyAreDrawn();
+    void windowsHaveTheirRoles_data();
+    void windowsHaveTheirRoles();
+    void panelsHaveTheirRole();
+    void buttonsAreWhereTheyAreDrawn_data();
+    void buttonsAreWhereTheyAreDrawn();
+    void checkBoxIsWhereItIsDrawn();
     void resultIsToldOnce();
     void startingKeepsTheFocus();
     void alarmTimeWithoutMouse();
@@ -168,24 +173,28 @@ void TestAccessible::lampTellsItsState()
     QCOMPARE(changes.Count(), 2);
 }
 
+void TestAccessible::editsAreNamed_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("edit");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("ringtally's entry") << u"ringtally"_s << "ESetzen"_ba << u"Neuer Zählerstand"_s;
+    QTest::newRow("tickclock's hours") << u"tickclock"_s << "EHour"_ba << u"Stunden"_s;
+    QTest::newRow("tickclock's minutes") << u"tickclock"_s << "EMin"_ba << u"Minuten"_s;
+    QTest::newRow("tickclock's seconds") << u"tickclock"_s << "ESec"_ba << u"Sekunden"_s;
+    QTest::newRow("the dialog's hour") << u"timedialog"_s << "EHour"_ba << u"Stunde"_s;
+    QTest::newRow("the dialog's minute") << u"timedialog"_s << "EMin"_ba << u"Minute"_s;
+}
+
 void TestAccessible::editsAreNamed()
 {
-    ringtally::TForm1 ringtally;
-    tickclock::TForm1 tickclock;
-    TDialog dialog(nullptr);
-    const QList<std::tuple<QWidget *, const char *, QString>> edits = {
-        {&ringtally, "ESetzen", u"Neuer Zählerstand"_s},
-        {&tickclock, "EHour", u"Stunden"_s},
-        {&tickclock, "EMin", u"Minuten"_s},
-        {&tickclock, "ESec", u"Sekunden"_s},
-        {&dialog, "EHour", u"Stunde"_s},
-        {&dialog, "EMin", u"Minute"_s},
-    };
-    for (const auto &[window, name, spoken] : edits) {
-        QLineEdit *edit = Find<QLineEdit>(*window, name);
-        QVERIFY2(edit, name);
-        QCOMPARE(Read(edit, QAccessible::Name), spoken);
-    }
+    QFETCH(QString, program);
+    QFETCH(QByteArray, edit);
+    QFETCH(QString, spoken);
+
+    const std::unique_ptr<QWidget> window = MakeWindow(program);
+    QCOMPARE(Read(Find<QLineEdit>(*window, edit.constData()), QAccessible::Name), spoken);
 }
 
 void TestAccessible::timeColonsAreNotRead()
@@ -225,33 +234,55 @@ void TestAccessible::facesTellTheirTime()
     QCOMPARE(Read(alarmFace, QAccessible::Description), u"Weckzeit 7 Uhr 30"_s);
 }
 
-void TestAccessible::windowsAndPanelsHaveTheirRoles()
+void TestAccessible::windowsHaveTheirRoles_data()
 {
-    TManualTimers timers;
-    const auto role = [](QObject *object) { return QAccessible::queryAccessibleInterface(object)->role(); };
-    for (const char *program : {"ringtally", "tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm",
-                                "shapedraw", "timedialog"}) {
-        const std::unique_ptr<QWidget> window = MakeWindow(QString::fromLatin1(program));
-        QCOMPARE(role(window.get()),
-                 qobject_cast<QDialog *>(window.get()) ? QAccessible::Dialog : QAccessible::Window);
-    }
-    dialalarm::TFAnalogWecker window;
-    QCOMPARE(role(window.findChild<QFrame *>(u"Panel1"_s)), QAccessible::Pane);
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QAccessible::Role>("role");
+    for (const QString &program : AllWindows())
+        QTest::newRow(qPrintable(program))
+            << program << (program == u"timedialog" ? QAccessible::Dialog : QAccessible::Window);
 }
 
-void TestAccessible::buttonsAndCheckBoxesAreWhereTheyAreDrawn()
+void TestAccessible::windowsHaveTheirRoles()
+{
+    QFETCH(QString, program);
+    QFETCH(QAccessible::Role, role);
+    TManualTimers timers;
+    const std::unique_ptr<QWidget> window = MakeWindow(program);
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), role);
+}
+
+void TestAccessible::panelsHaveTheirRole()
 {
     TManualTimers timers;
-    for (const char *program : {"ringtally", "tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm",
-                                "shapedraw", "timedialog"}) {
-        const std::unique_ptr<QWidget> window = MakeWindow(QString::fromLatin1(program));
-        QVERIFY(ShowAndWait(*window));
-        const QList<QAbstractButton *> controls = window->findChildren<QAbstractButton *>();
-        for (QAbstractButton *control : controls)
-            QCOMPARE(QAccessible::queryAccessibleInterface(control)->rect(),
-                     QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
-    }
+    dialalarm::TFAnalogWecker window;
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find<QFrame>(window, "Panel1"))->role(),
+             QAccessible::Pane);
+}
+
+void TestAccessible::buttonsAreWhereTheyAreDrawn_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const QString &program : AllWindows())
+        QTest::newRow(qPrintable(program)) << program;
+}
+
+void TestAccessible::buttonsAreWhereTheyAreDrawn()
+{
+    QFETCH(QString, program);
+    TManualTimers timers;
+    const std::unique_ptr<QWidget> window = MakeWindow(program);
+    QVERIFY(ShowAndWait(*window));
+    const QList<QAbstractButton *> controls = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *control : controls)
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->rect(),
+                 QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
+}
+
+void TestAccessible::checkBoxIsWhereItIsDrawn()
+{
     // Qt would give a check box the extents of its box and its text, 75 pixels wide here.
+    TManualTimers timers;
     dialalarm::TFAnalogWecker window;
     QVERIFY(ShowAndWait(window));
     QCOMPARE(QAccessible::queryAccessibleInterface(Find<QCheckBox>(window, "CBAnAus"))->rect(),

@@ -5,9 +5,8 @@
 
 #include <QTest>
 
-using namespace Qt::StringLiterals;
-
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +33,22 @@ void SetTime(TClock &clock, TTime t)
     clock.SetMinutes(t.m);
     clock.SetSeconds(t.s);
 }
+
+// What a row of a table does to a counter.
+using TCounterStep = std::function<void(TModCounter &)>;
+
+TCounterStep Increment()
+{
+    return [](TModCounter &counter) { counter.Increment(); };
+}
+
+TCounterStep SetTo(std::uint32_t value)
+{
+    return [value](TModCounter &counter) { counter.SetValue(value); };
+}
+
+// One of a clock's setters.
+using TClockSetter = void (TClock::*)(std::uint32_t);
 } // namespace
 
 namespace QTest {
@@ -45,6 +60,8 @@ char *toString(const TTime &t)
 } // namespace QTest
 
 Q_DECLARE_METATYPE(TTime)
+Q_DECLARE_METATYPE(TCounterStep)
+Q_DECLARE_METATYPE(TClockSetter)
 
 class TestUClock : public QObject
 {
@@ -57,6 +74,7 @@ private Q_SLOTS:
     void modCounterWrapsThroughBaseReference();
     void tick_data();
     void tick();
+    void fullDayReturnsToStart_data();
     void fullDayReturnsToStart();
     void setters_data();
     void setters();
@@ -86,36 +104,32 @@ void TestUClock::counterWrapsAt32Bits()
 
 void TestUClock::modCounter_data()
 {
-    // A modulus, a value to start from (set while the modulus allows it), an operation and the result.
+    // A modulus, a value to start from (set while the modulus allows it), a step and the result.
     QTest::addColumn<std::uint32_t>("modulus");
     QTest::addColumn<std::uint32_t>("start");
-    QTest::addColumn<QString>("operation");
-    QTest::addColumn<std::uint32_t>("argument");
+    QTest::addColumn<TCounterStep>("step");
     QTest::addColumn<std::uint32_t>("expected");
 
-    QTest::newRow("22 increments to 23") << 24u << 22u << u"increment"_s << 0u << 23u;
-    QTest::newRow("23 wraps to 0") << 24u << 23u << u"increment"_s << 0u << 0u;
-    QTest::newRow("set 23 in range") << 24u << 0u << u"set"_s << 23u << 23u;
-    QTest::newRow("set 24, the modulus, gives 0") << 24u << 5u << u"set"_s << 24u << 0u;
-    QTest::newRow("set 100 gives 0, not 4") << 24u << 5u << u"set"_s << 100u << 0u;
-    QTest::newRow("set -1 gives 0") << 24u << 5u << u"set"_s << Pattern(-1) << 0u;
-    QTest::newRow("modulus 0: increment stays 0") << 0u << 0u << u"increment"_s << 0u << 0u;
-    QTest::newRow("modulus 0: set stays 0") << 0u << 0u << u"set"_s << 7u << 0u;
-    QTest::newRow("modulus 1: increment gives 0") << 1u << 0u << u"increment"_s << 0u << 0u;
-    QTest::newRow("modulus 1: set gives 0") << 1u << 0u << u"set"_s << 0u << 0u;
-    QTest::newRow("modulus 2^32-1 wraps at its top")
-        << 4294967295u << 4294967294u << u"increment"_s << 0u << 0u;
-    QTest::newRow("lowered modulus: 15 with modulus 10 increments to 0")
-        << 10u << 15u << u"increment"_s << 0u << 0u;
-    QTest::newRow("lowered modulus: set 9 is fine") << 10u << 15u << u"set"_s << 9u << 9u;
+    QTest::newRow("22 increments to 23") << 24u << 22u << Increment() << 23u;
+    QTest::newRow("23 wraps to 0") << 24u << 23u << Increment() << 0u;
+    QTest::newRow("set 23 in range") << 24u << 0u << SetTo(23) << 23u;
+    QTest::newRow("set 24, the modulus, gives 0") << 24u << 5u << SetTo(24) << 0u;
+    QTest::newRow("set 100 gives 0, not 4") << 24u << 5u << SetTo(100) << 0u;
+    QTest::newRow("set -1 gives 0") << 24u << 5u << SetTo(Pattern(-1)) << 0u;
+    QTest::newRow("modulus 0: increment stays 0") << 0u << 0u << Increment() << 0u;
+    QTest::newRow("modulus 0: set stays 0") << 0u << 0u << SetTo(7) << 0u;
+    QTest::newRow("modulus 1: increment gives 0") << 1u << 0u << Increment() << 0u;
+    QTest::newRow("modulus 1: set gives 0") << 1u << 0u << SetTo(0) << 0u;
+    QTest::newRow("modulus 2^32-1 wraps at its top") << 4294967295u << 4294967294u << Increment() << 0u;
+    QTest::newRow("lowered modulus: 15 with modulus 10 increments to 0") << 10u << 15u << Increment() << 0u;
+    QTest::newRow("lowered modulus: set 9 is fine") << 10u << 15u << SetTo(9) << 9u;
 }
 
 void TestUClock::modCounter()
 {
     QFETCH(std::uint32_t, modulus);
     QFETCH(std::uint32_t, start);
-    QFETCH(QString, operation);
-    QFETCH(std::uint32_t, argument);
+    QFETCH(TCounterStep, step);
     QFETCH(std::uint32_t, expected);
 
     TModCounter counter;
@@ -125,10 +139,7 @@ void TestUClock::modCounter()
     QCOMPARE(counter.GetValue(), start);
     counter.SetModulus(modulus);
     QCOMPARE(counter.GetValue(), start); // SetModulus alone changes no value
-    if (operation == "increment")
-        counter.Increment();
-    else
-        counter.SetValue(argument);
+    step(counter);
     QCOMPARE(counter.GetValue(), expected);
 }
 
@@ -165,49 +176,50 @@ void TestUClock::tick()
     QCOMPARE(Read(clock), after);
 }
 
+void TestUClock::fullDayReturnsToStart_data()
+{
+    QTest::addColumn<TTime>("start");
+    QTest::newRow("from midnight") << TTime{0, 0, 0};
+    QTest::newRow("from 13:27:45") << TTime{13, 27, 45};
+}
+
 void TestUClock::fullDayReturnsToStart()
 {
-    for (const TTime start : {TTime{0, 0, 0}, TTime{13, 27, 45}}) {
-        TClock clock;
-        SetTime(clock, start);
-        for (int i = 0; i < 86400; ++i)
-            clock.Tick();
-        QCOMPARE(Read(clock), start);
-    }
+    QFETCH(TTime, start);
+    TClock clock;
+    SetTime(clock, start);
+    for (int i = 0; i < 86400; ++i)
+        clock.Tick();
+    QCOMPARE(Read(clock), start);
 }
 
 void TestUClock::setters_data()
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<TClockSetter>("setter");
     QTest::addColumn<std::uint32_t>("value");
     QTest::addColumn<TTime>("expected");
 
     // From 10:20:30, each setter changes only its own field, without carry.
-    QTest::newRow("seconds 59") << u"s"_s << 59u << TTime{10, 20, 59};
-    QTest::newRow("seconds 60 gives 0") << u"s"_s << 60u << TTime{10, 20, 0};
-    QTest::newRow("seconds 75 gives 0") << u"s"_s << 75u << TTime{10, 20, 0};
-    QTest::newRow("minutes 60 gives 0, hours kept") << u"m"_s << 60u << TTime{10, 0, 30};
-    QTest::newRow("minutes -1 gives 0") << u"m"_s << Pattern(-1) << TTime{10, 0, 30};
-    QTest::newRow("hours 23") << u"h"_s << 23u << TTime{23, 20, 30};
-    QTest::newRow("hours 24 gives 0") << u"h"_s << 24u << TTime{0, 20, 30};
-    QTest::newRow("hours 30 gives 0, not 6") << u"h"_s << 30u << TTime{0, 20, 30};
+    QTest::newRow("seconds 59") << &TClock::SetSeconds << 59u << TTime{10, 20, 59};
+    QTest::newRow("seconds 60 gives 0") << &TClock::SetSeconds << 60u << TTime{10, 20, 0};
+    QTest::newRow("seconds 75 gives 0") << &TClock::SetSeconds << 75u << TTime{10, 20, 0};
+    QTest::newRow("minutes 60 gives 0, hours kept") << &TClock::SetMinutes << 60u << TTime{10, 0, 30};
+    QTest::newRow("minutes -1 gives 0") << &TClock::SetMinutes << Pattern(-1) << TTime{10, 0, 30};
+    QTest::newRow("hours 23") << &TClock::SetHours << 23u << TTime{23, 20, 30};
+    QTest::newRow("hours 24 gives 0") << &TClock::SetHours << 24u << TTime{0, 20, 30};
+    QTest::newRow("hours 30 gives 0, not 6") << &TClock::SetHours << 30u << TTime{0, 20, 30};
 }
 
 void TestUClock::setters()
 {
-    QFETCH(QString, field);
+    QFETCH(TClockSetter, setter);
     QFETCH(std::uint32_t, value);
     QFETCH(TTime, expected);
 
     TClock clock;
     QCOMPARE(Read(clock), (TTime{0, 0, 0}));
     SetTime(clock, {10, 20, 30});
-    if (field == "s")
-        clock.SetSeconds(value);
-    else if (field == "m")
-        clock.SetMinutes(value);
-    else
-        clock.SetHours(value);
+    (clock.*setter)(value);
     QCOMPARE(Read(clock), expected);
 }
 

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DOUT=<scratch dir> -P CheckInstall.cmake
-# Installs the build into a fresh prefix and checks, for each of the seven programs, the program, its menu
+# Installs the build into a fresh prefix and checks, for each program of the table, the program, its menu
 # entry (named with the window's caption, starting and showing that program), its icon and its manual page.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/cmake/ClocksPrograms.cmake)

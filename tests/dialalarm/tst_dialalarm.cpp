@@ -20,19 +20,26 @@ namespace {
 // The analog alarm clock window, shown, with its timer delivered on demand and its beeps counted.
 struct TWindow
 {
-    TWindow() { ShowAndWait(form); }
+    explicit TWindow(TWhere where = TWhere::current()) { Show(form, where); }
 
     TAnalog &Face() const { return *form.findChild<TAnalog *>(); }
     const QImage &Picture() const { return Face().Picture(); }
     void Tick(int seconds = 1) { TManualTimers::Elapse(seconds); }
-    void Set(const char *button, const QString &hour, const QString &minute, TDialogEnd end = TDialogEnd::Ok)
+    void Set(const char *button, const QString &hour, const QString &minute, TDialogEnd end = TDialogEnd::Ok,
+             TWhere where = TWhere::current())
     {
         TDialogAnswer answer(EnterTime(hour, minute, end));
-        Click(form, button);
-        QVERIFY(answer.answered);
+        Click(form, button, where);
+        Check(answer.answered, "the dialog was answered", where);
     }
-    void SetTime(const QString &hour, const QString &minute) { Set("BBZeit", hour, minute); }
-    void SetAlarm(const QString &hour, const QString &minute) { Set("BBWeckzeit", hour, minute); }
+    void SetTime(const QString &hour, const QString &minute, TWhere where = TWhere::current())
+    {
+        Set("BBZeit", hour, minute, TDialogEnd::Ok, where);
+    }
+    void SetAlarm(const QString &hour, const QString &minute, TWhere where = TWhere::current())
+    {
+        Set("BBWeckzeit", hour, minute, TDialogEnd::Ok, where);
+    }
     void Arm(bool on)
     {
         if (Find<QCheckBox>(form, "CBAnAus")->isChecked() != on)

@@ -19,16 +19,17 @@ namespace {
 // The analog clock window, shown, with its timer delivered on demand.
 struct TWindow
 {
-    TWindow() { ShowAndWait(form); }
+    explicit TWindow(TWhere where = TWhere::current()) { Show(form, where); }
 
     TAnalog &Face() const { return *form.findChild<TAnalog *>(); }
     const QImage &Picture() const { return Face().Picture(); }
     void Tick(int seconds = 1) { TManualTimers::Elapse(seconds); }
-    void SetTime(const QString &hour, const QString &minute, TDialogEnd end = TDialogEnd::Ok)
+    void SetTime(const QString &hour, const QString &minute, TDialogEnd end = TDialogEnd::Ok,
+                 TWhere where = TWhere::current())
     {
         TDialogAnswer answer(EnterTime(hour, minute, end));
-        Click(form, "BZeit");
-        QVERIFY(answer.answered);
+        Click(form, "BZeit", where);
+        Check(answer.answered, "the dialog was answered", where);
     }
 
     TManualTimers manual;

@@ -94,14 +94,14 @@ QList<TRun> Runs(const QImage &picture, const QColor &colour, bool columns, int 
 template <typename Window>
 struct TClockWindow
 {
-    TClockWindow() { ShowAndWait(form); }
+    explicit TClockWindow(TWhere where = TWhere::current()) { Show(form, where); }
 
     TAnalog &Face() const { return *form.template findChild<TAnalog *>(); }
-    void Set(const char *button, const QString &hour, const QString &minute)
+    void Set(const char *button, const QString &hour, const QString &minute, TWhere where = TWhere::current())
     {
         TDialogAnswer answer(EnterTime(hour, minute));
-        Click(form, button);
-        QVERIFY(answer.answered);
+        Click(form, button, where);
+        Check(answer.answered, "the dialog was answered", where);
     }
 
     TManualTimers manual;

@@ -30,9 +30,10 @@ constexpr int Patience = 20000; // ms: a repaint on a loaded machine
 template <typename Window>
 struct THosted
 {
-    explicit THosted(QScreen *screen) : form(std::make_unique<Window>(&OnScreen(host, screen)))
+    explicit THosted(QScreen *screen, TWhere where = TWhere::current())
+        : form(std::make_unique<Window>(&OnScreen(host, screen)))
     {
-        ShowAndWait(host);
+        Show(host, where);
     }
     // The host with its native window made on the screen, before the program's window is made in it.
     static QWidget &OnScreen(QWidget &host, QScreen *screen)

@@ -26,27 +26,28 @@ private Q_SLOTS:
 void TestLayouts::windowOpensAtItsDesignedPosition_data()
 {
     QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QPoint>("position");
 
-    // The outer top-left corners on the screen, as designed.
-    QTest::newRow("ringtally") << u"ringtally"_s << QPoint(345, 115);
-    QTest::newRow("tickclock") << u"tickclock"_s << QPoint(345, 115);
-    QTest::newRow("ledclock") << u"ledclock"_s << QPoint(245, 121);
-    QTest::newRow("ledalarm") << u"ledalarm"_s << QPoint(346, 121);
-    QTest::newRow("dialclock") << u"dialclock"_s << QPoint(319, 114);
-    QTest::newRow("dialalarm") << u"dialalarm"_s << QPoint(319, 114);
-    QTest::newRow("shapedraw") << u"shapedraw"_s << QPoint(341, 119);
-    QTest::newRow("time-entry dialog") << u"timedialog"_s << QPoint(382, 234);
+    // The outer top-left corners on the screen, as designed, and the titles, as the table of the programs
+    // gives them to the tests that find the windows by their titles.
+    for (const TProgram &program : Programs())
+        QTest::newRow(program.name) << QString::fromLatin1(program.name) << QString::fromUtf8(program.title)
+                                    << program.position;
+    QTest::newRow("time-entry dialog") << u"timedialog"_s << QString() << QPoint(382, 234);
 }
 
 void TestLayouts::windowOpensAtItsDesignedPosition()
 {
     QFETCH(QString, program);
+    QFETCH(QString, title);
     QFETCH(QPoint, position);
 
     const std::unique_ptr<QWidget> window = MakeWindow(program);
     QVERIFY(ShowAndWait(*window));
     QCOMPARE(window->frameGeometry().topLeft(), position);
+    if (!title.isNull())
+        QCOMPARE(window->windowTitle(), title);
 }
 
 void TestLayouts::fontsAreSubstitutedAtTheirPixelSizes_data()

@@ -25,20 +25,23 @@ const QColor &Maroon = vcl::clMaroon;
 // The alarm clock window, shown, with its timer delivered on demand and its beeps counted.
 struct TWindow
 {
-    TWindow() { QVERIFY(ShowAndWait(form)); }
+    explicit TWindow(TWhere where = TWhere::current()) { Show(form, where); }
 
     QString Shown() const { return Find<TCHLed>(form, "LedUhr")->displayedText(); }
     QColor Lamp() const { return Find<vcl::TShape>(form, "SAlarm")->brushColor(); }
-    void Answer(const char *button, TDialogAnswer::TAnswer answer)
+    void Answer(const char *button, TDialogAnswer::TAnswer answer, TWhere where = TWhere::current())
     {
         TDialogAnswer answering(std::move(answer));
-        Click(form, button);
-        QVERIFY(answering.answered);
+        Click(form, button, where);
+        Check(answering.answered, "the dialog was answered", where);
     }
-    void SetTime(const QString &hour, const QString &minute) { Answer("BSetzen", EnterTime(hour, minute)); }
-    void SetAlarm(const QString &hour, const QString &minute)
+    void SetTime(const QString &hour, const QString &minute, TWhere where = TWhere::current())
     {
-        Answer("BWeckerStellen", EnterTime(hour, minute));
+        Answer("BSetzen", EnterTime(hour, minute), where);
+    }
+    void SetAlarm(const QString &hour, const QString &minute, TWhere where = TWhere::current())
+    {
+        Answer("BWeckerStellen", EnterTime(hour, minute), where);
     }
     QWidget *AlarmButton() const { return Find<QWidget>(form, "BWeckzeit"); }
     // The alarm time as shown while "Weckzeit anzeigen" is held down.
@@ -54,7 +57,29 @@ struct TWindow
     TBeepCounter beeps;
     ledalarm::TFWecker form;
 };
+
+// One of the two dialogs: the button that opens it and its title.
+struct TWhichDialog
+{
+    const char *button = nullptr;
+    QString title;
+};
+
+// A dialog answered, and what the window shows afterwards: unless a row says otherwise, the time and the
+// alarm it was given before (05:15 and 06:30), and no error report.
+struct TDialogCase
+{
+    TWhichDialog dialog;
+    QString hour;
+    QString minute;
+    TDialogEnd end = TDialogEnd::Ok;
+    QString time = u"05:15"_s;
+    QString alarm = u"06:30"_s;
+    QString error = {};
+};
 } // namespace
+
+Q_DECLARE_METATYPE(TDialogCase)
 
 class TestLedalarm : public QObject
 {
@@ -71,12 +96,14 @@ private Q_SLOTS:
     void switchingOffStopsAtOnce();
     void holdShowsTheAlarmTime_data();
     void holdShowsTheAlarmTime();
+    void keyboardDoesNotShowTheAlarm_data();
     void keyboardDoesNotShowTheAlarm();
     void alarmShownAsEntered_data();
     void alarmShownAsEntered();
     void dialogs_data();
     void dialogs();
     void beepsBehindDialogAndHold();
+    void lampPixels_data();
     void lampPixels();
 };
 
@@ -202,18 +229,25 @@ void TestLedalarm::holdShowsTheAlarmTime()
     QCOMPARE(window.Shown(), u"12:02"_s);
 }
 
+void TestLedalarm::keyboardDoesNotShowTheAlarm_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+}
+
 void TestLedalarm::keyboardDoesNotShowTheAlarm()
 {
+    QFETCH(Qt::Key, key);
     TWindow window;
     window.SetAlarm(u"7"_s, u"5"_s);
     QWidget *button = window.AlarmButton();
     button->setFocus();
-    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyPress(button, key);
-        QCOMPARE(window.Shown(), u"00:00"_s);
-        QTest::keyRelease(button, key);
-        QCOMPARE(window.Shown(), u"00:00"_s);
-    }
+    QTest::keyPress(button, key);
+    QCOMPARE(window.Shown(), u"00:00"_s);
+    QTest::keyRelease(button, key);
+    QCOMPARE(window.Shown(), u"00:00"_s);
 }
 
 void TestLedalarm::alarmShownAsEntered_data()
@@ -251,68 +285,56 @@ void TestLedalarm::alarmShownAsEntered()
 
 void TestLedalarm::dialogs_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("hour");
-    QTest::addColumn<QString>("minute");
-    QTest::addColumn<TDialogEnd>("end");
-    QTest::addColumn<QString>("time");
-    QTest::addColumn<QString>("alarm");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<TDialogCase>("row");
 
-    const TDialogEnd ok = TDialogEnd::Ok;
-    const QString set = u"BSetzen"_s;
-    const QString setTitle = u"Uhrzeit stellen"_s;
-    const QString alarm = u"BWeckerStellen"_s;
-    const QString alarmTitle = u"Weckzeit stellen"_s;
-    QTest::newRow("time Ok") << set << setTitle << u"8"_s << u"45"_s << ok << u"08:45"_s << u"06:30"_s
-                             << u""_s;
-    QTest::newRow("time close box") << set << setTitle << u"8"_s << u"45"_s << TDialogEnd::CloseBox
-                                    << u"08:45"_s << u"06:30"_s << u""_s;
-    QTest::newRow("time Abbruch") << set << setTitle << u"8"_s << u"45"_s << TDialogEnd::Abbruch << u"05:15"_s
-                                  << u"06:30"_s << u""_s;
+    const TWhichDialog time{"BSetzen", u"Uhrzeit stellen"_s};
+    const TWhichDialog alarm{"BWeckerStellen", u"Weckzeit stellen"_s};
+    QTest::newRow("time Ok") << TDialogCase{
+        .dialog = time, .hour = u"8"_s, .minute = u"45"_s, .time = u"08:45"_s};
+    QTest::newRow("time close box") << TDialogCase{
+        .dialog = time, .hour = u"8"_s, .minute = u"45"_s, .end = TDialogEnd::CloseBox, .time = u"08:45"_s};
+    QTest::newRow("time Abbruch") << TDialogCase{
+        .dialog = time, .hour = u"8"_s, .minute = u"45"_s, .end = TDialogEnd::Abbruch};
     QTest::newRow("time out of range")
-        << set << setTitle << u"24"_s << u"-5"_s << ok << u"00:00"_s << u"06:30"_s << u""_s;
-    QTest::newRow("time letters in the hour") << set << setTitle << u"ab"_s << u"45"_s << ok << u"05:15"_s
-                                              << u"06:30"_s << u"'ab' ist kein gültiger Integerwert."_s;
-    QTest::newRow("time empty minute") << set << setTitle << u"8"_s << u""_s << ok << u"05:15"_s << u"06:30"_s
-                                       << u"'' ist kein gültiger Integerwert."_s;
-    QTest::newRow("alarm Ok") << alarm << alarmTitle << u"8"_s << u"45"_s << ok << u"05:15"_s << u"08:45"_s
-                              << u""_s;
-    QTest::newRow("alarm close box") << alarm << alarmTitle << u"8"_s << u"45"_s << TDialogEnd::CloseBox
-                                     << u"05:15"_s << u"08:45"_s << u""_s;
-    QTest::newRow("alarm Abbruch") << alarm << alarmTitle << u"8"_s << u"45"_s << TDialogEnd::Abbruch
-                                   << u"05:15"_s << u"06:30"_s << u""_s;
-    QTest::newRow("alarm sign alone") << alarm << alarmTitle << u"-"_s << u"45"_s << ok << u"05:15"_s
-                                      << u"06:30"_s << u"'-' ist kein gültiger Integerwert."_s;
+        << TDialogCase{.dialog = time, .hour = u"24"_s, .minute = u"-5"_s, .time = u"00:00"_s};
+    QTest::newRow("time letters in the hour")
+        << TDialogCase{.dialog = time,
+                       .hour = u"ab"_s,
+                       .minute = u"45"_s,
+                       .error = u"'ab' ist kein gültiger Integerwert."_s};
+    QTest::newRow("time empty minute") << TDialogCase{
+        .dialog = time, .hour = u"8"_s, .minute = u""_s, .error = u"'' ist kein gültiger Integerwert."_s};
+    QTest::newRow("alarm Ok") << TDialogCase{
+        .dialog = alarm, .hour = u"8"_s, .minute = u"45"_s, .alarm = u"08:45"_s};
+    QTest::newRow("alarm close box") << TDialogCase{
+        .dialog = alarm, .hour = u"8"_s, .minute = u"45"_s, .end = TDialogEnd::CloseBox, .alarm = u"08:45"_s};
+    QTest::newRow("alarm Abbruch") << TDialogCase{
+        .dialog = alarm, .hour = u"8"_s, .minute = u"45"_s, .end = TDialogEnd::Abbruch};
+    QTest::newRow("alarm sign alone") << TDialogCase{
+        .dialog = alarm, .hour = u"-"_s, .minute = u"45"_s, .error = u"'-' ist kein gültiger Integerwert."_s};
     QTest::newRow("alarm blank after the minute")
-        << alarm << alarmTitle << u"8"_s << u"4 "_s << ok << u"05:15"_s << u"06:30"_s
-        << u"'4 ' ist kein gültiger Integerwert."_s;
+        << TDialogCase{.dialog = alarm,
+                       .hour = u"8"_s,
+                       .minute = u"4 "_s,
+                       .error = u"'4 ' ist kein gültiger Integerwert."_s};
 }
 
 void TestLedalarm::dialogs()
 {
-    QFETCH(QString, button);
-    QFETCH(QString, title);
-    QFETCH(QString, hour);
-    QFETCH(QString, minute);
-    QFETCH(TDialogEnd, end);
-    QFETCH(QString, time);
-    QFETCH(QString, alarm);
-    QFETCH(QString, error);
+    QFETCH(TDialogCase, row);
 
     TErrorLog errors;
     TWindow window;
     window.SetTime(u"5"_s, u"15"_s);
     window.SetAlarm(u"6"_s, u"30"_s);
-    window.Answer(button.toLatin1().constData(), [&](QDialog &dialog) {
-        QCOMPARE(dialog.windowTitle(), title);
-        EnterTime(hour, minute, end)(dialog);
+    window.Answer(row.dialog.button, [&row](QDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), row.dialog.title);
+        EnterTime(row.hour, row.minute, row.end)(dialog);
     });
-    QCOMPARE(window.Shown(), time);
-    QCOMPARE(window.HeldAlarm(), alarm);
-    QCOMPARE(errors.texts, error.isEmpty() ? QStringList{} : QStringList{error});
-    if (!error.isEmpty())
+    QCOMPARE(window.Shown(), row.time);
+    QCOMPARE(window.HeldAlarm(), row.alarm);
+    QCOMPARE(errors.texts, row.error.isEmpty() ? QStringList{} : QStringList{row.error});
+    if (!row.error.isEmpty())
         QCOMPARE(errors.titles, QStringList{vcl::ApplicationTitle()});
     QVERIFY(window.form.findChildren<QDialog *>().isEmpty());
 }
@@ -333,20 +355,29 @@ void TestLedalarm::beepsBehindDialogAndHold()
     QCOMPARE(window.beeps.count, 6);
 }
 
+void TestLedalarm::lampPixels_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QColor>("fill");
+    QTest::newRow("off") << false << Maroon;
+    QTest::newRow("on") << true << Red;
+}
+
 void TestLedalarm::lampPixels()
 {
+    QFETCH(bool, on);
+    QFETCH(QColor, fill);
     TWindow window;
-    auto *lamp = Find<vcl::TShape>(window.form, "SAlarm");
-    for (const QColor &fill : {Maroon, Red}) {
-        const QImage image = lamp->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(image.size(), QSize(17, 17));
-        QCOMPARE(image.pixelColor(8, 8), fill);
-        // A circle with a one-pixel black outline touching all four sides.
-        for (const QPoint edge : {QPoint(8, 0), QPoint(0, 8), QPoint(16, 8), QPoint(8, 16)})
-            QCOMPARE(image.pixelColor(edge), QColor(Qt::black));
-        QCOMPARE(image.pixelColor(8, 1), fill);
+    if (on)
         Click(window.form, "BAnAus");
-    }
+    const QImage image =
+        Find<vcl::TShape>(window.form, "SAlarm")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(17, 17));
+    QCOMPARE(image.pixelColor(8, 8), fill);
+    // A circle with a one-pixel black outline touching all four sides.
+    for (const QPoint edge : {QPoint(8, 0), QPoint(0, 8), QPoint(16, 8), QPoint(8, 16)})
+        QCOMPARE(image.pixelColor(edge), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(8, 1), fill);
 }
 
 QTEST_MAIN(TestLedalarm)

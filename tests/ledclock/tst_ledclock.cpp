@@ -32,15 +32,15 @@ struct TPaintLog : QObject
 // The digital clock window, shown, with its timer delivered on demand.
 struct TWindow
 {
-    TWindow() { QVERIFY(ShowAndWait(form)); }
+    explicit TWindow(TWhere where = TWhere::current()) { Show(form, where); }
 
     TCHLed *Led() const { return Find<TCHLed>(form, "LedUhr"); }
     QString Shown() const { return Led()->displayedText(); }
-    void Set(TDialogAnswer::TAnswer answer)
+    void Set(TDialogAnswer::TAnswer answer, TWhere where = TWhere::current())
     {
         TDialogAnswer answering(std::move(answer));
-        Click(form, "BSetzen");
-        QVERIFY(answering.answered);
+        Click(form, "BSetzen", where);
+        Check(answering.answered, "the dialog was answered", where);
     }
 
     TManualTimers manual;

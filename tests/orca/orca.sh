@@ -4,7 +4,7 @@
 # orca.sh BIN_DIR XPROBE PROGRAM LOCALES: walks PROGRAM with Orca as a blind user does, row by row of said.tsv:
 # presses the row's keys and waits for Orca to say the row's text, once. "start" starts the program and waits for
 # its window, titled as the row's text; "-" waits for more of what the row before made Orca say; "quiet" checks
-# that Orca says nothing at all for ten seconds.
+# that Orca says nothing at all for as many seconds as the row's text gives.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -24,7 +24,8 @@ while IFS=$'\t' read -r program keys text; do
         quiet)
             or_quiet 2
             before=$(or_lines)
-            sleep 10
+            [[ $text =~ ^[0-9]+$ ]] || rw_fail "a quiet row gives its seconds, not \"$text\""
+            sleep "$text"
             [ "$(or_lines)" = "$before" ] || rw_fail "Orca spoke by itself: $(or_said_since "$before" | tr '\n' '|')"
             continue
             ;;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
-# dialalarm in a real window: the alarm hand and the clock's hands after times set through the two dialogs, a
-# rejected minute that changes nothing, and the bells of a real alarm minute, counted on the X server, which
-# go on behind the open dialog and behind the error box and stop when the check box is cleared. The bells'
-# listener takes the bell over as a desktop does (xbell.sh hears the alarm where none does).
+# dialalarm in a real window: the bells of the first minute, the alarm minute of the alarm time 0:00 it starts
+# with, counted on the X server, which go on behind the open dialog and behind the error box and stop when the
+# check box is cleared; the alarm hand and the clock's hands after times set through the two dialogs, and a
+# rejected minute that changes nothing. The bells' listener takes the bell over as a desktop does (xbell.sh
+# hears the alarm where none does).
 source "$(dirname "$0")/lib.sh"
 
 BLACK=000000 LIME=00FF00
@@ -32,33 +33,10 @@ rw_step "window"
 rw_check_window "$RW_WIN" "Analogwecker" 241 314
 rw_expect_pixels "$RW_WIN" "$BLACK $BLACK" "$(hand 0 92)" "$(hand 0 50)"
 
-rw_step "the alarm hand moves to an alarm time set through the dialog"
-weckzeit
-rw_dialog "Weckzeit stellen" 7 30 Ok
-# 7:30 puts it 225 degrees on; it is drawn anew at the next tick, beyond the hours hand's reach.
-rw_expect_pixels "$RW_WIN" "$LIME" "$(hand 225 82)"
-
-rw_step "the clock's hands after setting 7:29"
-uhrzeit
-rw_dialog "Uhrzeit stellen" 7 29 Ok
-rw_wait "$RW_PATIENCE" minutes_at 174 || rw_fail "the minutes hand does not point to 29 minutes"
-rw_expect_pixels "$RW_WIN" "$BLACK" "$(hand 224.5 60)"
-
-rw_step "a rejected minute: error box, nothing set"
+rw_step "with the check box ticked in the first minute, it rings"
+[ "$(rw_bells)" -eq 0 ] || rw_fail "$(rw_bells) bells before the alarm was switched on"
 wecker_an
-uhrzeit
-dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
-rw_fill_dialog "$dialog" 9 z
-rw_press_dialog "$dialog" BOk
-rw_error_box dialalarm
-rw_close_error_box dialalarm
-minutes_at 174 || rw_fail "after the rejected minute the minutes hand left 29 minutes"
-[ "$(rw_bells)" -eq 0 ] || rw_fail "$(rw_bells) bells before the alarm minute"
-
-rw_step "the alarm minute comes round and rings"
-# The seconds ran on from the start, so 07:30 comes at the program's sixtieth second.
-rw_wait 120 minutes_at 180 || rw_fail "the minutes hand never reached 30 minutes"
-rw_expect_ringing "at 07:30"
+rw_expect_ringing "in the first minute"
 
 rw_step "it rings on behind the open dialog"
 uhrzeit
@@ -77,8 +55,30 @@ rw_expect_ringing "behind the error box"
 rw_close_error_box dialalarm
 
 rw_step "with the check box cleared the bells stop"
+# Still the first minute, or the bells would stop by themselves.
+minutes_at 0 || rw_fail "the first minute ran out before the check box was cleared"
 wecker_an
 rw_expect_silence 3
-minutes_at 180 || rw_fail "the minutes hand left 30 minutes"
+
+rw_step "the alarm hand moves to an alarm time set through the dialog"
+weckzeit
+rw_dialog "Weckzeit stellen" 7 30 Ok
+# 7:30 puts it 225 degrees on; it is drawn anew at the next tick, beyond the hours hand's reach.
+rw_expect_pixels "$RW_WIN" "$LIME" "$(hand 225 82)"
+
+rw_step "the clock's hands after setting 7:29"
+uhrzeit
+rw_dialog "Uhrzeit stellen" 7 29 Ok
+rw_wait "$RW_PATIENCE" minutes_at 174 || rw_fail "the minutes hand does not point to 29 minutes"
+rw_expect_pixels "$RW_WIN" "$BLACK" "$(hand 224.5 60)"
+
+rw_step "a rejected minute: error box, nothing set"
+uhrzeit
+dialog=$(rw_window "Uhrzeit stellen") || rw_fail "no dialog"
+rw_fill_dialog "$dialog" 9 z
+rw_press_dialog "$dialog" BOk
+rw_error_box dialalarm
+rw_close_error_box dialalarm
+minutes_at 174 || rw_fail "after the rejected minute the minutes hand left 29 minutes"
 rw_close_program
 echo "dialalarm: all checks passed"

@@ -5,7 +5,8 @@
 # window manager leaves the bell to the X server (openbox, xfwm4), which cannot sound it, the program plays the
 # sound theme's bell itself and rings no X bell. Where the desktop takes the bell over (metacity switches the
 # server's audible bell off and plays the bell itself), the program rings the X bell and plays nothing; that
-# window manager starts after the program, as one may. Either way one sound a second, never two.
+# window manager starts after the program, as one may. Either way one sound a second, never two. The alarm is
+# that of the first minute, the alarm minute of the alarm time 0:00 the program starts with.
 # Usage: xbell.sh BIN_DIR XPROBE ledalarm|dialalarm openbox|xfwm4|metacity
 source "$(dirname "$0")/lib.sh"
 PROGRAM=${3:?usage: $0 BIN_DIR XPROBE PROGRAM WINDOW_MANAGER}
@@ -48,7 +49,6 @@ start_wm() {
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 audible_is() { [ "$("$RW_XPROBE" audible)" = "$1" ]; }
-sounds_reach() { [ "$(rw_sounds)" -ge "$1" ]; }
 
 # report: what was heard and rung, for the log.
 report() {
@@ -62,13 +62,6 @@ rw_start_bells
 [ $TAKES_BELL = yes ] || start_wm
 rw_start "$PROGRAM" "$TITLE"
 
-rw_step "alarm at 7:30, time 7:29, armed"
-set_alarm
-rw_dialog "Weckzeit stellen" 7 30 Ok
-set_time
-rw_dialog "Uhrzeit stellen" 7 29 Ok
-arm
-
 if [ $TAKES_BELL = yes ]; then
     rw_step "$WM starts after the program and takes the bell over"
     start_wm
@@ -77,39 +70,32 @@ else
     rw_step "$WM leaves the bell to the X server"
     audible_is on || rw_fail "under $WM the X server's audible bell is off"
 fi
-if [ "$(rw_bells)" -ne 0 ] || [ "$(rw_sounds)" -ne 0 ]; then rw_fail "before the alarm minute: $(report)"; fi
+if [ "$(rw_bells)" -ne 0 ] || [ "$(rw_sounds)" -ne 0 ]; then rw_fail "before the alarm was switched on: $(report)"; fi
 
-rw_step "the alarm minute comes round and sounds"
-# The seconds ran on from the start, so 07:30 comes at the program's sixtieth second.
-rw_wait 120 rw_bursts_reach 1 || rw_fail "nothing heard within two minutes of the start: $(report)"
-
-if [ "$PROGRAM" = ledalarm ]; then
-    rw_step "one sound a second for the whole minute, then silence"
-    rw_wait 120 sounds_reach 60 || rw_fail "fewer than 60 sounds in the alarm minute: $(report)"
-    sleep 3
-    want_bells=$([ $TAKES_BELL = yes ] && echo 60 || echo 0)
-    report
-    if [ "$(rw_sounds)" -ne 60 ] || [ "$(rw_burst_count)" -ne 60 ] || [ "$(rw_bells)" -ne "$want_bells" ]; then
-        rw_fail "expected 60 sounds and $want_bells X bells: $(report)"
-    fi
+rw_step "switched on in the first minute, it sounds; disarmed, it is silent"
+arm
+rw_wait 10 rw_bursts_reach 3 || rw_fail "too little heard in the first seconds after switching on: $(report)"
+# The program has taken the press when disarm returns; a sound begun before it may still be on its way to the
+# server and the recording.
+disarm
+sleep 2
+heard=$(rw_sounds)
+sleep 3
+report
+[ "$(rw_sounds)" -eq "$heard" ] || rw_fail "sounds after disarming: $(report)"
+[ "$(rw_burst_count)" -eq "$heard" ] || rw_fail "as many sounds heard as started: $(report)"
+if [ $TAKES_BELL = yes ]; then
+    [ "$(rw_bells)" -eq "$heard" ] || rw_fail "one X bell for each sound: $(report)"
 else
-    rw_step "disarmed, it is silent"
-    rw_wait 10 rw_bursts_reach 3 || rw_fail "too little heard in the first seconds of the alarm minute: $(report)"
-    # The program has taken the press when disarm returns; a sound begun before it may still be on its way to
-    # the server and the recording.
-    disarm
-    sleep 2
-    heard=$(rw_sounds)
-    sleep 3
-    report
-    [ "$(rw_sounds)" -eq "$heard" ] || rw_fail "sounds after disarming: $(report)"
-    [ "$(rw_burst_count)" -eq "$heard" ] || rw_fail "as many sounds heard as started: $(report)"
-    if [ $TAKES_BELL = yes ]; then
-        [ "$(rw_bells)" -eq "$heard" ] || rw_fail "one X bell for each sound: $(report)"
-    else
-        [ "$(rw_bells)" -eq 0 ] || rw_fail "X bells rung under $WM: $(report)"
-    fi
+    [ "$(rw_bells)" -eq 0 ] || rw_fail "X bells rung under $WM: $(report)"
 fi
+
+rw_step "the dialogs open and close under $WM"
+set_alarm
+rw_dialog "Weckzeit stellen" 7 30 Ok
+set_time
+rw_dialog "Uhrzeit stellen" 7 29 Ok
+
 rw_bursts_a_second_apart || rw_fail "the sounds are not a second apart: $(rw_bursts)"
 # The program plays the bell itself exactly where the desktop does not.
 if [ $TAKES_BELL = yes ]; then

@@ -16,7 +16,7 @@ namespace {
 // The counter window, shown, with its controls found by name.
 struct TWindow
 {
-    TWindow() { QVERIFY(ShowAndWait(form)); }
+    explicit TWindow(TWhere where = TWhere::current()) { Show(form, where); }
 
     QString Count() const { return Find<QLabel>(form, "LZaehler")->text(); }
     QString Entry() const { return Find<QLineEdit>(form, "ESetzen")->text(); }

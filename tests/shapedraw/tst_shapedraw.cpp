@@ -16,10 +16,10 @@ namespace {
 // The drawing window of a fresh run, shown.
 struct TWindow
 {
-    TWindow()
+    explicit TWindow(TWhere where = TWhere::current())
     {
         vcl::SetRandSeed(0);
-        ShowAndWait(form);
+        Show(form, where);
     }
 
     vcl::TImage &Image() const { return *Find<vcl::TImage>(form, "Image"); }

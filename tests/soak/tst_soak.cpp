@@ -27,7 +27,7 @@ constexpr std::ptrdiff_t Tolerance = std::ptrdiff_t{32} * 1024;
 // captured.
 struct TAlarmWindow
 {
-    TAlarmWindow() { ShowAndWait(form); }
+    explicit TAlarmWindow(TWhere where = TWhere::current()) { Show(form, where); }
 
     QString Shown() const { return Find<TCHLed>(form, "LedUhr")->displayedText(); }
     bool Answer(const char *button, TDialogAnswer::TAnswer answer)
@@ -117,7 +117,7 @@ void TestSoak::shapeClicks()
 {
     vcl::SetRandSeed(0);
     shapedraw::TForm1 form;
-    ShowAndWait(form);
+    QVERIFY(ShowAndWait(form));
 
     const std::ptrdiff_t growth = HeapGrowthOver(
         10'000, [&form](int i) { Click(form, i % 2 == 0 ? "BKreis" : "BEllipse"); }, "shape clicks");

@@ -119,9 +119,8 @@ void TestStyles::initTestCase()
 void TestStyles::Programs()
 {
     QTest::addColumn<QString>("program");
-    for (const char *program : {"ringtally", "tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm",
-                                "shapedraw", "timedialog"})
-        QTest::newRow(program) << QString::fromLatin1(program);
+    for (const QString &program : AllWindows())
+        QTest::newRow(qPrintable(program)) << program;
 }
 
 void TestStyles::captionsFit()

@@ -2,37 +2,36 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "dialalarm/UAnalogWecker.h"
-#include "dialclock/UAnalogUhr.h"
-#include "ledalarm/UWecker.h"
-#include "ledclock/UDigitalUhr.h"
-#include "ringtally/UModCounter.h"
-#include "shapedraw/UZeichnen.h"
-#include "tickclock/UEinfUhr.h"
+#include "ProgramTable.h"
 #include "timedialog/UDialog.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 
-// Every window with its stored layout, by the program that shows it; any other name gives the time-entry
-// dialog. For the tests that walk all windows alike (a test linking this links every window's library).
-inline std::unique_ptr<QWidget> MakeWindow(const QString &program)
+// The windows of the tests that walk all windows alike (a test linking allwindows links every window's
+// library): each program's, by its name in the table of the programs, and the time-entry dialog's, by the
+// name "timedialog".
+
+// The names MakeWindow knows: the programs, in their order, then the time-entry dialog's.
+inline QStringList AllWindows()
 {
-    if (program == u"ringtally")
-        return std::make_unique<ringtally::TForm1>();
-    if (program == u"tickclock")
-        return std::make_unique<tickclock::TForm1>();
-    if (program == u"ledclock")
-        return std::make_unique<ledclock::TFDigitalUhr>();
-    if (program == u"ledalarm")
-        return std::make_unique<ledalarm::TFWecker>();
-    if (program == u"dialclock")
-        return std::make_unique<dialclock::TFAnalogUhr>();
-    if (program == u"dialalarm")
-        return std::make_unique<dialalarm::TFAnalogWecker>();
-    if (program == u"shapedraw")
-        return std::make_unique<shapedraw::TForm1>();
+    QStringList names;
+    for (const TProgram &program : Programs())
+        names.append(QString::fromLatin1(program.name));
+    names.append(QStringLiteral("timedialog"));
+    return names;
+}
+
+// Every window with its stored layout, by the program that shows it; any other name gives the time-entry
+// dialog.
+inline std::unique_ptr<QWidget> MakeWindow(const QString &name)
+{
+    for (const TProgram &program : Programs()) {
+        if (name == QLatin1String(program.name))
+            return program.make();
+    }
     return std::make_unique<TDialog>(nullptr);
 }

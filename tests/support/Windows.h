@@ -59,3 +59,17 @@ inline bool ShowAndWait(QWidget &window)
     window.show();
     return QTest::qWaitForWindowExposed(&window);
 }
+
+// A check in a helper or a fixture: where it does not hold, the test fails at the line of the test that used
+// the helper, and runs on to its next check, as with Find (a QVERIFY here would end only the helper).
+inline bool Check(bool condition, const char *what, TWhere where)
+{
+    return QTest::qVerify(condition, what, "", where.file_name(), static_cast<int>(where.line()));
+}
+
+// ShowAndWait for a fixture's constructor, which cannot end the test: a window that does not come up fails
+// the test at the line that made the fixture.
+inline void Show(QWidget &window, TWhere where)
+{
+    Check(ShowAndWait(window), "the window came up on the screen", where);
+}

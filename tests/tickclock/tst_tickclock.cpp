@@ -15,7 +15,7 @@ namespace {
 // The timer clock window, shown, with its timer delivered on demand.
 struct TWindow
 {
-    TWindow() { QVERIFY(ShowAndWait(form)); }
+    explicit TWindow(TWhere where = TWhere::current()) { Show(form, where); }
 
     QString Shown() const { return Find<QLabel>(form, "LZaehler")->text(); }
     void AskTime() { Click(form, "BZeit"); }

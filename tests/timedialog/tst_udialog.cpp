@@ -23,21 +23,21 @@ namespace {
 // A main window that runs the dialog as its set handlers do and records what reached its apply step.
 struct TOwner
 {
-    TOwner()
+    explicit TOwner(TWhere where = TWhere::current())
     {
         window.resize(300, 200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Show(window, where);
     }
 
-    void Run(TDialogAnswer::TAnswer answer, const std::optional<QString> &caption = std::nullopt)
+    void Run(TDialogAnswer::TAnswer answer, const std::optional<QString> &caption = std::nullopt,
+             TWhere where = TWhere::current())
     {
         TDialogAnswer answering(std::move(answer));
         RunTimeDialog(&window, FDialog, caption, [this](std::int32_t hour, std::int32_t minute) {
             applied.emplace(hour, minute);
             return QString();
         });
-        QVERIFY(answering.answered);
+        Check(answering.answered, "the dialog was answered", where);
     }
 
     QWidget window;

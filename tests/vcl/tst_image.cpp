@@ -23,11 +23,11 @@ QRect Extent(const QImage &picture, const QColor &other)
 // An image on a window of its own, shown, so that repaints happen as on the screen.
 struct TShownImage
 {
-    TShownImage()
+    explicit TShownImage(TWhere where = TWhere::current())
     {
         window.resize(200, 150);
         image.setGeometry(10, 20, 120, 80);
-        ShowAndWait(window);
+        Show(window, where);
     }
 
     QWidget window;

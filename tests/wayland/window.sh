@@ -10,17 +10,17 @@
 source "$(dirname "$0")/lib.sh"
 WL_PROGRAM=${3:?usage: $0 BIN_DIR XPROBE PROGRAM}
 
-# The window's title, and the layout and name of the control pressed, if any: one whose effect does not hang
-# on the second it is pressed in, since the two programs run a moment apart.
+# The window's title, from the table of the programs.
+TITLE=$(awk -F '\t' -v name="$WL_PROGRAM" '$1 == name { print $2 }' "$RW_SOURCE/programs.txt")
+[ -n "$TITLE" ] || rw_fail "no such program: $WL_PROGRAM"
+# The layout and name of the control pressed, if any: one whose effect does not hang on the second it is pressed
+# in, since the two programs run a moment apart.
 case $WL_PROGRAM in
-ringtally) TITLE="Modulo24-Zähler" LAYOUT=ringtally/UModCounter.ui CONTROL=BZaehlen ;;
-tickclock) TITLE="Uhr mit Timer" ;;
-ledclock) TITLE=Digitaluhr LAYOUT=ledclock/UDigitalUhr.ui CONTROL=BStart ;;
-ledalarm) TITLE=Wecker LAYOUT=ledalarm/UWecker.ui CONTROL=BAnAus ;;
-dialclock) TITLE=Analoguhr ;;
-dialalarm) TITLE=Analogwecker LAYOUT=dialalarm/UAnalogWecker.ui CONTROL=CBAnAus ;;
-shapedraw) TITLE=Form1 LAYOUT=shapedraw/UZeichnen.ui CONTROL=BKreis ;;
-*) rw_fail "no such program: $WL_PROGRAM" ;;
+ringtally) LAYOUT=ringtally/UModCounter.ui CONTROL=BZaehlen ;;
+ledclock) LAYOUT=ledclock/UDigitalUhr.ui CONTROL=BStart ;;
+ledalarm) LAYOUT=ledalarm/UWecker.ui CONTROL=BAnAus ;;
+dialalarm) LAYOUT=dialalarm/UAnalogWecker.ui CONTROL=CBAnAus ;;
+shapedraw) LAYOUT=shapedraw/UZeichnen.ui CONTROL=BKreis ;;
 esac
 
 # x11_sum: the checksum of the X11 window's client area.
