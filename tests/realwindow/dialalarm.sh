@@ -80,5 +80,6 @@ rw_step "with the check box cleared the bells stop"
 wecker_an
 rw_expect_silence 3
 minutes_at 180 || rw_fail "the minutes hand left 30 minutes"
+rw_expect_bells_name_window
 rw_close_program
 echo "dialalarm: all checks passed"

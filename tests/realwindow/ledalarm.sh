@@ -89,5 +89,6 @@ rw_wait "$RW_PATIENCE" lamp_is $MAROON || rw_fail "after switching off the lamp 
 rw_wait "$RW_PATIENCE" rw_a11y_has ledalarm image Alarm aus || rw_fail "switched off, the lamp reads: $(rw_a11y ledalarm | grep -F Alarm)"
 led_is 0730 || rw_fail "the display shows $(led)"
 rw_expect_silence 3
+rw_expect_bells_name_window
 rw_close_program
 echo "ledalarm: all checks passed"
