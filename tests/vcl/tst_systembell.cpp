@@ -127,7 +127,7 @@ private:
 
     static void BindCompositor(wl_client *client, void *self, std::uint32_t version, std::uint32_t id);
     static void BindBell(wl_client *client, void *self, std::uint32_t version, std::uint32_t id);
-    static void Ring(wl_client *client, wl_resource *bell, wl_resource *surface);
+    static void Ring(const wl_client *client, wl_resource *bell, wl_resource *surface);
 
     const TPolicy FPolicy;
     wl_display *const FServer = wl_display_create();
@@ -171,10 +171,10 @@ void TCompositor::BindCompositor(wl_client *client, void *self, std::uint32_t ve
 struct TBellRequests
 {
     void (*Destroy)(wl_client *, wl_resource *);
-    void (*Ring)(wl_client *, wl_resource *, wl_resource *);
+    void (*Ring)(const wl_client *, wl_resource *, wl_resource *);
 };
 
-void TCompositor::Ring(wl_client *client, wl_resource *bell, wl_resource *surface)
+void TCompositor::Ring(const wl_client *client, wl_resource *bell, wl_resource *surface)
 {
     auto *const self = static_cast<TCompositor *>(wl_resource_get_user_data(bell));
     {
