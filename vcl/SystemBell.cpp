@@ -37,11 +37,9 @@ const wl_registry_listener BellSearch = {
     [](void *, wl_registry *, std::uint32_t) {},
 };
 
-// The bell of the compositor Qt's Wayland platform is connected to, asked for at the first beep. Qt 6.4 and
-// 6.8 both hand out their connection and a window's surface through the platform's native interface (the
-// public Wayland interface of Qt 6.5 names no window's surface). Never destroyed: Qt closes its connection
-// when the application ends, and a bell destroyed after that would write to a closed connection; until then
-// it costs one object on the compositor.
+// The bell of the compositor Qt's Wayland platform is connected to, asked for at the first beep; Qt hands out
+// its connection, and a window's surface, through its platform's native interface. Never destroyed: Qt closes
+// its connection when the application ends, and a bell destroyed after that would write to a closed one.
 const TSystemBell *QtSystemBell()
 {
     static const TSystemBell *const bell = [] {

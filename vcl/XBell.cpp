@@ -12,9 +12,8 @@ namespace vcl {
 namespace {
 // Whether the X server's bell is heard. A desktop that takes the bell over (GNOME's window managers) switches
 // the server's own audible bell off and plays the bell itself; elsewhere the server rings its own bell. Asked
-// at every beep, as a window manager may start, end or be replaced while the program runs; a round trip to
-// the X server costs far less than the second between two beeps. Where the server cannot be asked (no XKB),
-// no desktop is known to take its bell over.
+// at every beep, as a window manager may start, end or be replaced while the program runs. Where the server
+// cannot be asked (no XKB), no desktop is known to take its bell over.
 bool DesktopTakesXBell(Display *display)
 {
     XkbDescPtr keyboard = XkbAllocKeyboard();
