@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
-// How long vcl::Beep holds up its caller, on the platform Qt is started on: beeps once a second, as an alarm
-// minute does, from the event loop, and prints the first call's time (which starts the bell and its context)
-// and the median and slowest of the rest, in microseconds.
+// How long vcl::Beep holds up its caller, on the platform Qt is started on: beeps once a second for a window
+// it shows, as an alarm minute does, from the event loop, and prints the first call's time (which starts the
+// bell and its context) and the median and slowest of the rest, in microseconds.
 #include "vcl/Beep.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -16,13 +17,15 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QWidget window;
+    window.show();
     constexpr std::size_t beeps = 10;
     std::vector<double> micros;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &application, [&micros] {
+    QObject::connect(&timer, &QTimer::timeout, &application, [&micros, &window] {
         const auto start = std::chrono::steady_clock::now();
-        vcl::Beep();
+        vcl::Beep(window);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         if (micros.size() == beeps)

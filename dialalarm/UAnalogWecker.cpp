@@ -84,7 +84,7 @@ void TFAnalogWecker::DrawHands()
 void TFAnalogWecker::CheckAlarm()
 {
     if (FClock->IsAlarm())
-        vcl::Beep();
+        vcl::Beep(*this);
 }
 
 void TFAnalogWecker::DescribeAlarmTime()

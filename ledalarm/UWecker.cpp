@@ -99,7 +99,7 @@ void TFWecker::ShowTime()
 void TFWecker::CheckAlarm()
 {
     if (FClock->IsAlarm())
-        vcl::Beep();
+        vcl::Beep(*this);
 }
 
 void TFWecker::DescribeAlarmTime()

@@ -12,6 +12,9 @@ BUILD_PACKAGES+=(qt6-translations-l10n)
 # bell's test poses as a compositor with); elsewhere the sound theme's, played through libcanberra (pkg-config
 # finds both for the build) and its PulseAudio driver (PipeWire's desktops answer it too).
 BUILD_PACKAGES+=(qt6-wayland libwayland-dev libcanberra-dev pkg-config libcanberra-pulse sound-theme-freedesktop)
+# The bell is rung on Qt's own Wayland connection for a window's surface, which Qt hands out through its
+# platform's native interface, declared in one of Qt's private headers.
+BUILD_PACKAGES+=(qt6-base-private-dev)
 # Under X11 the same bell where the desktop does not take the X bell over: Xlib's XKB asks the X server.
 BUILD_PACKAGES+=(libx11-dev)
 # To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/SystemBell.h"
 
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
 #include <wayland-client.h>
 
 #include <cerrno>
@@ -31,6 +36,30 @@ const wl_registry_listener BellSearch = {
     },
     [](void *, wl_registry *, std::uint32_t) {},
 };
+
+// The bell of the compositor Qt's Wayland platform is connected to, asked for at the first beep; Qt hands out
+// its connection, and a window's surface, through its platform's native interface. Never destroyed: Qt closes
+// its connection when the application ends, and a bell destroyed after that would write to a closed one.
+const TSystemBell *QtSystemBell()
+{
+    static const TSystemBell *const bell = [] {
+        QPlatformNativeInterface *const native = QGuiApplication::platformNativeInterface();
+        auto *const connection = static_cast<wl_display *>(
+            native ? native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")) : nullptr);
+        return TSystemBell::Offered(connection).release();
+    }();
+    return bell;
+}
+
+// The window's surface on Qt's connection; null while the window has none (before it is first shown).
+wl_surface *SurfaceOf(const QWidget &window)
+{
+    QPlatformNativeInterface *const native = QGuiApplication::platformNativeInterface();
+    QWindow *const handle = window.window()->windowHandle();
+    return native && handle ? static_cast<wl_surface *>(
+                                  native->nativeResourceForWindow(QByteArrayLiteral("surface"), handle))
+                            : nullptr;
+}
 } // namespace
 
 const wl_interface TSystemBell::Interface = {"xdg_system_bell_v1", 1, 2, Requests, 0, nullptr};
@@ -39,39 +68,58 @@ std::unique_ptr<TSystemBell> TSystemBell::Offered(wl_display *connection)
 {
     if (!connection)
         return nullptr;
-    wl_registry *const registry = wl_display_get_registry(connection);
+    wl_event_queue *const queue = wl_display_create_queue(connection);
+    // The registry is asked for through a stand-in for the connection that sends its events to the queue.
+    auto *const display = static_cast<wl_display *>(wl_proxy_create_wrapper(connection));
+    if (!queue || !display) {
+        if (display)
+            wl_proxy_wrapper_destroy(display);
+        if (queue)
+            wl_event_queue_destroy(queue);
+        return nullptr;
+    }
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(display), queue);
+    wl_registry *const registry = wl_display_get_registry(display);
+    wl_proxy_wrapper_destroy(display);
     std::optional<std::uint32_t> name;
     wl_proxy *bell = nullptr;
     if (registry && wl_registry_add_listener(registry, &BellSearch, &name) == 0 &&
-        wl_display_roundtrip(connection) >= 0 && name)
+        wl_display_roundtrip_queue(connection, queue) >= 0 && name)
+        // Made on the registry's queue.
         bell = static_cast<wl_proxy *>(wl_registry_bind(registry, *name, &Interface, 1));
     if (registry)
         wl_registry_destroy(registry);
     if (!bell) {
-        wl_display_disconnect(connection);
+        wl_event_queue_destroy(queue);
         return nullptr;
     }
-    return std::unique_ptr<TSystemBell>(new TSystemBell(connection, bell));
+    return std::unique_ptr<TSystemBell>(new TSystemBell(connection, queue, bell));
 }
 
-TSystemBell::TSystemBell(wl_display *connection, wl_proxy *bell) : FConnection(connection), FBell(bell) {}
+TSystemBell::TSystemBell(wl_display *connection, wl_event_queue *queue, wl_proxy *bell)
+    : FConnection(connection), FQueue(queue), FBell(bell)
+{}
 
 TSystemBell::~TSystemBell()
 {
     wl_proxy_marshal_flags(FBell, RequestDestroy, nullptr, wl_proxy_get_version(FBell),
                            WL_MARSHAL_FLAG_DESTROY);
     wl_display_flush(FConnection);
-    wl_display_disconnect(FConnection);
+    wl_event_queue_destroy(FQueue);
 }
 
-bool TSystemBell::Ring() const
+bool TSystemBell::Ring(wl_surface *surface) const
 {
-    wl_proxy_marshal_flags(FBell, RequestRing, nullptr, wl_proxy_get_version(FBell), 0,
-                           static_cast<wl_proxy *>(nullptr));
-    // A compositor that is slow to read takes the ring with its next read. The connection is never read: to a
-    // client that holds nothing but the bell a compositor sends only the rare news of its globals, and one
-    // that gives up on such a client ends the connection, which the failed flush then reports.
+    wl_proxy_marshal_flags(FBell, RequestRing, nullptr, wl_proxy_get_version(FBell), 0, surface);
+    // A compositor that is slow to read takes the ring with its next read, or with the owner's next flush.
+    // The bell's queue is never read: the compositor sends the bell no events.
     return wl_display_flush(FConnection) >= 0 || errno == EAGAIN;
+}
+
+bool RingSystemBell(const QWidget &window)
+{
+    const TSystemBell *const bell = QtSystemBell();
+    return bell && bell->Ring(SurfaceOf(window));
 }
 
 } // namespace vcl

@@ -80,5 +80,6 @@ rw_press_dialog "$dialog" BOk
 rw_error_box dialalarm
 rw_close_error_box dialalarm
 minutes_at 174 || rw_fail "after the rejected minute the minutes hand left 29 minutes"
+rw_expect_bells_name_window
 rw_close_program
 echo "dialalarm: all checks passed"

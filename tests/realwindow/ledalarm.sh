@@ -87,5 +87,6 @@ rw_wait "$RW_PATIENCE" led_is 0730 || rw_fail "while held the display shows $(le
 rw_wait "$RW_PATIENCE" rw_led_heard ledalarm 0730 || rw_fail "while held a reader gets $(rw_a11y_names ledalarm label)"
 xdotool mouseup 1
 rw_wait "$RW_PATIENCE" led_is 0729 || rw_fail "after release the display shows $(led)"
+rw_expect_bells_name_window
 rw_close_program
 echo "ledalarm: all checks passed"

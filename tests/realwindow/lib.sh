@@ -144,7 +144,17 @@ rw_start_bells() {
     rw_wait "$RW_PATIENCE" grep -q ready "$RW_BELLS" || rw_fail "the bell listener did not start"
 }
 
-rw_bells() { grep -c '^bell$' "$RW_BELLS" || true; }
+# rw_bells: how many bells the server has rung.
+rw_bells() { grep -c '^bell ' "$RW_BELLS" || true; }
+# rw_bells_for WINDOW: how many of the server's bells were rung for the window.
+rw_bells_for() { grep -c "^bell $1\$" "$RW_BELLS" || true; }
+# rw_expect_bells_name_window: the server rang bells, each for the program's window (behind a dialog too), so
+# that a desktop can show which window rang.
+rw_expect_bells_name_window() {
+    if [ "$(rw_bells)" -eq 0 ] || [ "$(rw_bells_for "$RW_WIN")" -ne "$(rw_bells)" ]; then
+        rw_fail "not every bell was rung for the window $RW_WIN: $(grep '^bell ' "$RW_BELLS" | sort | uniq -c | tr '\n' ' ')"
+    fi
+}
 
 # rw_start_sound: a private sound server (see pulse_start) for the programs started from now on, the server's
 # events in RW_STREAMS, and a recording of its sink in RW_SOUND as signed 16-bit mono samples at RW_RATE a

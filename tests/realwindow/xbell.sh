@@ -4,9 +4,9 @@
 # An alarm clock under an X11 window manager, heard on a private sound server and counted in X bells. Where the
 # window manager leaves the bell to the X server (openbox, xfwm4), which cannot sound it, the program plays the
 # sound theme's bell itself and rings no X bell. Where the desktop takes the bell over (metacity switches the
-# server's audible bell off and plays the bell itself), the program rings the X bell and plays nothing; that
-# window manager starts after the program, as one may. Either way one sound a second, never two. The alarm is
-# that of the first minute, the alarm minute of the alarm time 0:00 the program starts with.
+# server's audible bell off and plays the bell itself), the program rings the X bell for its window and plays
+# nothing; that window manager starts after the program, as one may. Either way one sound a second, never two.
+# The alarm is that of the first minute, the alarm minute of the alarm time 0:00 the program starts with.
 # Usage: xbell.sh BIN_DIR XPROBE ledalarm|dialalarm openbox|xfwm4|metacity
 source "$(dirname "$0")/lib.sh"
 PROGRAM=${3:?usage: $0 BIN_DIR XPROBE PROGRAM WINDOW_MANAGER}
@@ -97,8 +97,9 @@ set_time
 rw_dialog "Uhrzeit stellen" 7 29 Ok
 
 rw_bursts_a_second_apart || rw_fail "the sounds are not a second apart: $(rw_bursts)"
-# The program plays the bell itself exactly where the desktop does not.
+# The program plays the bell itself exactly where the desktop does not, and rings the X bell for its window.
 if [ $TAKES_BELL = yes ]; then
+    rw_expect_bells_name_window
     if rw_sound_client "$PROGRAM"; then rw_fail "the program played the bell itself besides the X bell"; fi
 else
     rw_sound_client "$PROGRAM" || rw_fail "the program is not a client of the sound server"

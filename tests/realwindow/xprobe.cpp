@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // What the real-window tests need of the X server beyond xdotool: the bells it rings and the colours of its
 // screen.
-//   xprobe bells [desktop]  prints "ready" once listening, then one line "bell" per bell the server rings;
-//   with
+//   xprobe bells [desktop]  prints "ready" once listening, then one line "bell WINDOW" per bell the server
+//                           rings, with the decimal id of the window it was rung for (0 for none); with
 //                           "desktop" it takes the bell over first, as a desktop that plays the bell itself
 //                           does: it switches the server's own audible bell off
 //   xprobe audible          prints "on" if the server sounds its own bell, "off" if a desktop took it over
@@ -47,8 +47,9 @@ int CountBells(Display *display, bool takeOver)
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == eventBase && reinterpret_cast<XkbAnyEvent *>(&event)->xkb_type == XkbBellNotify) {
-            std::puts("bell");
+        const auto *const xkb = reinterpret_cast<XkbEvent *>(&event);
+        if (event.type == eventBase && xkb->any.xkb_type == XkbBellNotify) {
+            std::printf("bell %lu\n", xkb->bell.window);
             std::fflush(stdout);
         }
     }

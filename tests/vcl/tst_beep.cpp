@@ -4,6 +4,7 @@
 
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWidget>
 
 #include <unistd.h>
 
@@ -33,9 +34,10 @@ void TestBeep::withoutSoundServer()
     QFile reader(errors.fileName());
     QVERIFY(reader.open(QIODevice::ReadOnly));
     const auto said = [&reader] { return reader.readAll(); };
+    const QWidget window;
     QByteArray text;
     for (int second = 0; second < 3; ++second) {
-        vcl::Beep();
+        vcl::Beep(window);
         QTest::qWait(300);
         text += said();
     }
@@ -44,7 +46,7 @@ void TestBeep::withoutSoundServer()
         return text.endsWith('\n');
     };
     QVERIFY(QTest::qWaitFor(saidLine));
-    vcl::Beep();
+    vcl::Beep(window);
     QTest::qWait(300);
     text += said();
     dup2(saved, STDERR_FILENO);
