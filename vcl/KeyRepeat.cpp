@@ -3,17 +3,15 @@
 #include "vcl/KeyRepeat.h"
 
 #include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QSet>
+#include <QTimer>
 #include <QWindow>
 
 #include <X11/XKBlib.h>
 // Xlib's names of its event types would stand in for Qt's.
 #undef KeyPress
 #undef KeyRelease
-
-#include <algorithm>
 
 namespace vcl {
 
@@ -27,10 +25,12 @@ Display *X11Display()
 class TKeyRepeats : public QObject
 {
 public:
-    TKeyRepeats(QObject *parent, quint32 repeatWait) : QObject(parent), FRepeatWait(repeatWait)
+    TKeyRepeats(QObject *parent, Display *display) : QObject(parent), FDisplay(display)
     {
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TKeyRepeats::Unsure);
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &TKeyRepeats::Unsure);
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TKeyRepeats::FocusMoved);
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &TKeyRepeats::FocusMoved);
+        FWatch.setInterval(30);
+        connect(&FWatch, &QTimer::timeout, this, &TKeyRepeats::ForgetReleasedKeys);
     }
 
 protected:
@@ -45,20 +45,14 @@ protected:
         // The physical key; 0 for an event made up without one, which is left as it is.
         const quint32 code = key->nativeScanCode();
         if (event->type() == QEvent::KeyRelease) {
-            if (!key->isAutoRepeat()) {
+            if (!key->isAutoRepeat())
                 FHeld.remove(code);
-                FUnsure.remove(code);
-            }
             return false;
         }
         bool repeated = key->isAutoRepeat();
         if (!repeated && code != 0) {
             repeated = FHeld.contains(code);
-            // The window system's times, in milliseconds, which wrap.
-            const auto time = static_cast<quint32>(key->timestamp());
-            if (repeated && FUnsure.remove(code))
-                repeated = time - FHeld.value(code) <= FRepeatWait;
-            FHeld.insert(code, time);
+            FHeld.insert(code);
         }
         if (!repeated)
             return false;
@@ -77,39 +71,50 @@ protected:
     }
 
 private:
-    // Where the focus moves to another window, a key's release may go to no window of this program (under X11
-    // without a window manager, when the window that had the focus closes on the press), or to another
-    // program. A key held before is then taken as held on only if its next press comes as soon as the server
-    // repeats it; a later one is a press of its own.
-    void Unsure()
+    // Where the focus moves, the release of a key held now may go to no window of this program (under X11
+    // without a window manager, when the window that had the focus closes on the press) or to another
+    // program. The X server knows which keys are down: it is asked until the held keys are up. Elsewhere the
+    // platform marks its repeats itself, so a later press that is not marked is a press of its own.
+    void FocusMoved()
     {
-        const QList<quint32> keys = FHeld.keys();
-        FUnsure = QSet<quint32>(keys.cbegin(), keys.cend());
+        if (!FDisplay)
+            FHeld.clear();
+        else if (!FHeld.isEmpty())
+            FWatch.start();
     }
 
-    // The keys pressed and not yet released, by their physical codes, with the time of their last press.
-    QHash<quint32, quint32> FHeld;
-    // Those held keys whose release may have gone elsewhere.
-    QSet<quint32> FUnsure;
-    // How long after a press the server repeats a held key at the latest, in milliseconds: its delay before
-    // the first repeat and a second for a busy server.
-    quint32 FRepeatWait;
+    void ForgetReleasedKeys()
+    {
+        char keys[32] = {};
+        XQueryKeymap(FDisplay, keys);
+        // One bit a key, by its code.
+        FHeld.removeIf([&keys](quint32 code) {
+            if (code >= 256)
+                return true;
+            const auto bits = static_cast<unsigned>(static_cast<unsigned char>(keys[code / 8]));
+            return ((bits >> (code % 8)) & 1u) == 0;
+        });
+        if (FHeld.isEmpty())
+            FWatch.stop();
+    }
+
+    // The X server the presses come from, or null where the platform marks repeats itself.
+    Display *const FDisplay;
+    // The keys pressed and not yet released, by their physical codes.
+    QSet<quint32> FHeld;
+    QTimer FWatch;
 };
 } // namespace
 
 void UseOneActionPerHeldKey()
 {
-    // Elsewhere the platform marks repeats itself, so that a press that is not marked is never one.
-    quint32 repeatWait = 0;
-    if (Display *const display = X11Display()) {
+    Display *const display = X11Display();
+    if (display) {
         // Where the server has no XKB, its releases stay, and with them Qt's guess.
         Bool supported = False;
         XkbSetDetectableAutoRepeat(display, True, &supported);
-        unsigned int delay = 660, interval = 40;
-        XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &delay, &interval);
-        repeatWait = std::max(delay, interval) + 1000;
     }
-    qGuiApp->installEventFilter(new TKeyRepeats(qGuiApp, repeatWait));
+    qGuiApp->installEventFilter(new TKeyRepeats(qGuiApp, display));
 }
 
 } // namespace vcl

@@ -72,8 +72,8 @@ void TestKeyRepeat::heldKeyClicksOnce()
 
 void TestKeyRepeat::pressAfterLostReleaseIsNew()
 {
-    // Enter closes a box on its press, and its release may go to no window of the program: the next Enter,
-    // a minute later, is a press of its own.
+    // Enter closes a box on its press, and its release may go to no window of the program: the next Enter
+    // is a press of its own.
     QWidget window;
     QPushButton button(QStringLiteral("Zählen"), &window);
     QWidget box;
@@ -82,12 +82,11 @@ void TestKeyRepeat::pressAfterLostReleaseIsNew()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     button.setFocus();
     QSignalSpy clicks(&button, &QPushButton::clicked);
-    const auto press = [&window](ulong time) {
+    const auto press = [&window] {
         QKeyEvent sent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
-        sent.setTimestamp(time);
         QCoreApplication::sendEvent(window.windowHandle(), &sent);
     };
-    press(1000);
+    press();
     QCOMPARE(clicks.size(), 1);
     box.show();
     box.activateWindow();
@@ -96,7 +95,7 @@ void TestKeyRepeat::pressAfterLostReleaseIsNew()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     button.setFocus();
-    press(61000);
+    press();
     QCOMPARE(clicks.size(), 2);
     QKeyEvent released(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
     QCoreApplication::sendEvent(window.windowHandle(), &released);
