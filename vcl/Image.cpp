@@ -9,11 +9,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <span>
 
 namespace vcl {
 
 namespace {
-constexpr std::size_t MaxAsked = 16;
+// A tick draws a few figures; more pile up only while the event loop is held up, and then into the last one.
+constexpr std::size_t MaxDrawn = 16;
+constexpr int PixelBytes = 4; // both pictures are 32 bits a pixel
+
+// The bytes of row y from pixel `left` on, `width` pixels long.
+std::span<const uchar> Row(const QImage &picture, int y, int left, int width)
+{
+    return {picture.constScanLine(y) + static_cast<std::size_t>(left) * PixelBytes,
+            static_cast<std::size_t>(width) * PixelBytes};
+}
+
+// The smallest box that holds `known` and every pixel of `area` where the two pictures of one size differ.
+// Rows that are alike are passed over whole; a row that differs is searched from both ends.
+QRect WithDifferences(const QImage &now, const QImage &before, const QRect &area, QRect known)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const std::span<const uchar> a = Row(now, y, area.left(), area.width());
+        const std::span<const uchar> b = Row(before, y, area.left(), area.width());
+        if (std::ranges::equal(a, b))
+            continue;
+        const auto first = std::ranges::mismatch(a, b).in1 - a.begin();
+        const auto last =
+            a.rend() - std::ranges::mismatch(a | std::views::reverse, b | std::views::reverse).in1;
+        known |= QRect(QPoint(area.left() + static_cast<int>(first / PixelBytes), y),
+                       QPoint(area.left() + static_cast<int>((last - 1) / PixelBytes), y));
+    }
+    return known;
+}
 
 // Fills the pixels whose centres lie in the ellipse inscribed in the rectangle, one row at a time. Our own
 // scan rather than the painter's, so that the disc is symmetric and touches all four sides: the outline is a
@@ -61,8 +90,8 @@ void TCanvas::LineTo(int x, int y)
     painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawLine(deviceFrom, deviceTo);
     FPenPos = to;
-    // Only the band the line covers needs to reach the screen: a clock's tick then sends its hands, not
-    // the whole face. Half a pen width on every side holds the band, whatever its slope.
+    // Only the band the line covers can have changed. Half a pen width on every side holds the band,
+    // whatever its slope.
     const int margin = width / 2 + 1;
     Changed(QRect(deviceTo, deviceFrom).normalized().adjusted(-margin, -margin, margin, margin));
 }
@@ -123,22 +152,46 @@ void TCanvas::Changed(const QRect &deviceArea)
 {
     if (FQuiet)
         return;
-    // In logical pixels, rounded outwards. Each figure asks for its own rectangle: Qt keeps them as a region,
-    // so far-apart figures are not merged into one box, and the screen gets only what was drawn, one
-    // rectangle of the region at a time.
-    const QRect area(QPoint(static_cast<int>(std::floor(deviceArea.left() / FRatio)),
-                            static_cast<int>(std::floor(deviceArea.top() / FRatio))),
-                     QPoint(static_cast<int>(std::ceil((deviceArea.right() + 1) / FRatio)) - 1,
-                            static_cast<int>(std::ceil((deviceArea.bottom() + 1) / FRatio)) - 1));
-    // A figure drawn again where one was drawn since the last repaint (a hand drawn over and drawn anew at
-    // the same angle) lies in a rectangle already asked for: Qt need not merge it into its region again.
-    if (std::any_of(FAsked.cbegin(), FAsked.cend(), [&](const QRect &asked) { return asked.contains(area); }))
+    const QRect area = deviceArea & FPicture.rect();
+    // A figure inside a rectangle drawn into since the changes were last sent (a hand drawn over and drawn
+    // anew at the same angle) adds nothing to look at.
+    if (area.isEmpty() ||
+        std::any_of(FDrawn.cbegin(), FDrawn.cend(), [&](const QRect &drawn) { return drawn.contains(area); }))
         return;
-    // A few a tick; more pile up only while no repaint comes (a hidden control), where the count stays
-    // bounded and the search short.
-    if (FAsked.size() < MaxAsked)
-        FAsked.push_back(area);
-    FView.update(area);
+    // The first figure since then: the changes are sent once the handler has drawn all of its figures.
+    if (FDrawn.empty())
+        QMetaObject::invokeMethod(
+            &FView, [this] { SendChanges(); }, Qt::QueuedConnection);
+    if (FDrawn.size() < MaxDrawn)
+        FDrawn.push_back(area);
+    else
+        FDrawn.back() |= area;
+}
+
+void TCanvas::SendChanges()
+{
+    // Only where figures were drawn can the picture differ from what the screen shows.
+    QRect changed;
+    for (const QRect &drawn : FDrawn)
+        changed = WithDifferences(FPicture, FShown, drawn, changed);
+    FDrawn.clear();
+    if (changed.isEmpty())
+        return;
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        std::ranges::copy(Row(FPicture, y, changed.left(), changed.width()),
+                          FShown.scanLine(y) + static_cast<std::size_t>(changed.left()) * PixelBytes);
+    // In logical pixels, rounded outwards.
+    FView.update(QRect(QPoint(static_cast<int>(std::floor(changed.left() / FRatio)),
+                              static_cast<int>(std::floor(changed.top() / FRatio))),
+                       QPoint(static_cast<int>(std::ceil((changed.right() + 1) / FRatio)) - 1,
+                              static_cast<int>(std::ceil((changed.bottom() + 1) / FRatio)) - 1)));
+}
+
+void TCanvas::Shown()
+{
+    // A copy of its own: the canvas's painter may still be drawing on the picture.
+    FShown = FPicture.copy();
+    FDrawn.clear();
 }
 
 void TCanvas::Restart(qreal ratio)
@@ -163,6 +216,7 @@ TCanvas &TImage::Canvas()
         FSize = size();
         MakePicture(devicePixelRatioF());
         FCanvas = std::make_unique<TCanvas>(FPicture, *this, FRatio);
+        FCanvas->Shown();
         update();
     }
     return *FCanvas;
@@ -191,10 +245,8 @@ void TImage::paintEvent(QPaintEvent *event)
 {
     if (FPicture.isNull())
         return;
-    if (FCanvas) {
+    if (FCanvas)
         FCanvas->Finish();
-        FCanvas->FAsked.clear();
-    }
     if (const qreal ratio = devicePixelRatioF(); ratio != FRatio && FRedraw) {
         MakePicture(ratio);
         FCanvas->Restart(ratio);
@@ -202,6 +254,7 @@ void TImage::paintEvent(QPaintEvent *event)
         FRedraw();
         FCanvas->Finish();
         FCanvas->FQuiet = false;
+        FCanvas->Shown();
         // All of the new picture must reach the screen, not only the part this repaint was asked for.
         if (!(QRegion(rect()) - event->region()).isEmpty())
             update();
