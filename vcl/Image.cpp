@@ -9,37 +9,44 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
-#include <span>
+#include <cstring>
 
 namespace vcl {
 
 namespace {
 // A tick draws a few figures; more pile up only while the event loop is held up, and then into the last one.
 constexpr std::size_t MaxDrawn = 16;
-constexpr int PixelBytes = 4; // both pictures are 32 bits a pixel
 
-// The bytes of row y from pixel `left` on, `width` pixels long.
-std::span<const uchar> Row(const QImage &picture, int y, int left, int width)
+// Row y of a 32-bit picture.
+const QRgb *Row(const QImage &picture, int y)
 {
-    return {picture.constScanLine(y) + static_cast<std::size_t>(left) * PixelBytes,
-            static_cast<std::size_t>(width) * PixelBytes};
+    return reinterpret_cast<const QRgb *>(picture.constScanLine(y));
 }
 
 // The smallest box that holds `known` and every pixel of `area` where the two pictures of one size differ.
-// Rows that are alike are passed over whole; a row that differs is searched from both ends.
+// Rows that are alike are passed over whole; in a row that differs only the pixels outside the box known so
+// far are looked at, from both ends inwards, as only they can widen it.
 QRect WithDifferences(const QImage &now, const QImage &before, const QRect &area, QRect known)
 {
+    const auto bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const std::span<const uchar> a = Row(now, y, area.left(), area.width());
-        const std::span<const uchar> b = Row(before, y, area.left(), area.width());
-        if (std::ranges::equal(a, b))
+        const QRgb *a = Row(now, y);
+        const QRgb *b = Row(before, y);
+        if (std::memcmp(a + area.left(), b + area.left(), bytes) == 0)
             continue;
-        const auto first = std::ranges::mismatch(a, b).in1 - a.begin();
-        const auto last =
-            a.rend() - std::ranges::mismatch(a | std::views::reverse, b | std::views::reverse).in1;
-        known |= QRect(QPoint(area.left() + static_cast<int>(first / PixelBytes), y),
-                       QPoint(area.left() + static_cast<int>((last - 1) / PixelBytes), y));
+        const int leftEnd = known.isEmpty() ? area.right() + 1 : std::min(known.left(), area.right() + 1);
+        int left = area.left();
+        while (left < leftEnd && a[left] == b[left])
+            ++left;
+        const int rightEnd = known.isEmpty() ? area.left() - 1 : std::max(known.right(), area.left() - 1);
+        int right = area.right();
+        while (right > rightEnd && a[right] == b[right])
+            --right;
+        if (known.isEmpty())
+            known = QRect(QPoint(left, y), QPoint(right, y));
+        else
+            known |=
+                QRect(QPoint(std::min(left, known.left()), y), QPoint(std::max(right, known.right()), y));
     }
     return known;
 }
@@ -177,9 +184,10 @@ void TCanvas::SendChanges()
     FDrawn.clear();
     if (changed.isEmpty())
         return;
+    const auto bytes = static_cast<std::size_t>(changed.width()) * sizeof(QRgb);
     for (int y = changed.top(); y <= changed.bottom(); ++y)
-        std::ranges::copy(Row(FPicture, y, changed.left(), changed.width()),
-                          FShown.scanLine(y) + static_cast<std::size_t>(changed.left()) * PixelBytes);
+        std::memcpy(reinterpret_cast<QRgb *>(FShown.scanLine(y)) + changed.left(),
+                    Row(FPicture, y) + changed.left(), bytes);
     // In logical pixels, rounded outwards.
     FView.update(QRect(QPoint(static_cast<int>(std::floor(changed.left() / FRatio)),
                               static_cast<int>(std::floor(changed.top() / FRatio))),
