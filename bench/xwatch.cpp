@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: MIT
 // xwatch: starts one X client and measures it from outside, as the X server and the kernel see it.
 //
-//   xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] [--trace FILE] -- PROGRAM [ARG...]
+//   xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] [--trace FILE] [--no-damage]
+//          [--changed] -- PROGRAM [ARG...]
 //
 // It watches the root window for the client's first top-level window, follows every drawing into that window
 // through the DAMAGE extension (raw rectangles: one event per drawing request, so the areas add up to the
-// pixels the client sent), and reads the client's and the X server's counters from /proc. CMD runs through
+// pixels the client sent), and reads the client's and the X server's counters from /proc. DAMAGE costs the X
+// server a little for every drawing request, and xclock makes many: with --no-damage nothing is followed, so
+// the CPU time is the client's and its server's alone, and the warm-up counts from the window's mapping. With
+// --changed every drawn rectangle is read back from the window (GetImage) and compared with what it showed
+// before, so that the pixels that changed are counted beside those sent. CMD runs through
 // the shell once the window is mapped, with the window's id in WINDOW (to press a start button, say).
 // After the warm-up it measures for N seconds, prints key=value lines and ends the client. With --trace, FILE
 // is a protocol trace that grows while the client runs (PROGRAM is then the tracing proxy); its sizes at the
@@ -87,13 +92,15 @@ struct Options
     pid_t serverPid = 0;
     std::string afterMap;
     std::string trace;
+    bool damage = true;
+    bool changed = false;
     std::vector<char *> program;
 };
 
 [[noreturn]] void Usage()
 {
     std::cerr << "usage: xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] [--trace FILE] "
-                 "-- PROGRAM [ARG...]\n";
+                 "[--no-damage] [--changed] -- PROGRAM [ARG...]\n";
     std::exit(2);
 }
 
@@ -105,6 +112,14 @@ Options ParseOptions(int argc, char **argv)
         const std::string arg = argv[i];
         if (arg == "--")
             break;
+        if (arg == "--no-damage") {
+            options.damage = false;
+            continue;
+        }
+        if (arg == "--changed") {
+            options.changed = true;
+            continue;
+        }
         if (i + 1 >= argc)
             Usage();
         if (arg == "--warmup")
@@ -141,6 +156,28 @@ long long FileSize(const std::string &path)
     std::error_code error;
     const auto size = path.empty() ? 0 : std::filesystem::file_size(path, error);
     return error ? 0 : static_cast<long long>(size);
+}
+
+// The pixels of a rectangle of the window, 32 bits each (a 24-bit visual), or none if it cannot be read.
+std::vector<uint32_t> Pixels(xcb_connection_t *connection, xcb_window_t window, int x, int y, int width,
+                             int height)
+{
+    std::vector<uint32_t> pixels;
+    auto *image = xcb_get_image_reply(connection,
+                                      xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                                    static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                                    static_cast<uint16_t>(width), static_cast<uint16_t>(height),
+                                                    ~0U),
+                                      nullptr);
+    if (!image)
+        return pixels;
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (static_cast<std::size_t>(xcb_get_image_data_length(image)) == count * 4) {
+        const auto *data = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image));
+        pixels.assign(data, data + count);
+    }
+    free(image);
+    return pixels;
 }
 
 Measure Sample(pid_t program, pid_t server, const std::string &trace)
@@ -193,6 +230,33 @@ int main(int argc, char **argv)
     long long damagePixels = 0;
     std::set<long long> damagedSeconds;
     int boxLeft = 1 << 30, boxTop = 1 << 30, boxRight = -1, boxBottom = -1;
+    // What the window showed, as last read back, for --changed.
+    std::vector<uint32_t> shown;
+    long long changedPixels = 0;
+    const auto CountChanged = [&](int x, int y, int w, int h) {
+        if (shown.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+            return 0LL;
+        x = std::max(x, 0);
+        y = std::max(y, 0);
+        w = std::min(w, width - x);
+        h = std::min(h, height - y);
+        if (w <= 0 || h <= 0)
+            return 0LL;
+        const std::vector<uint32_t> now = Pixels(connection, window, x, y, w, h);
+        if (now.empty())
+            return 0LL;
+        long long count = 0;
+        for (int row = 0; row < h; ++row)
+            for (int column = 0; column < w; ++column) {
+                uint32_t &old = shown[static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width) +
+                                      static_cast<std::size_t>(x + column)];
+                const uint32_t pixel = now[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) +
+                                           static_cast<std::size_t>(column)];
+                count += (old & 0xffffffU) != (pixel & 0xffffffU) ? 1 : 0;
+                old = pixel;
+            }
+        return count;
+    };
 
     const double limitMs = 60000 + (options.warmup + options.seconds) * 1000;
     const int fd = xcb_get_file_descriptor(connection);
@@ -202,14 +266,14 @@ int main(int argc, char **argv)
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 const auto *create = reinterpret_cast<xcb_create_notify_event_t *>(event);
-                if (!create->override_redirect) {
+                if (!create->override_redirect && options.damage) {
                     xcb_damage_create(connection, xcb_generate_id(connection), create->window,
                                       XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
                     created.insert(create->window);
                 }
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                if (window == XCB_NONE && created.count(map->window)) {
+                if (window == XCB_NONE && (created.count(map->window) || !options.damage)) {
                     window = map->window;
                     mapMs = MillisecondsSince(start);
                     auto *geometry =
@@ -219,6 +283,8 @@ int main(int argc, char **argv)
                         height = geometry->height;
                         free(geometry);
                     }
+                    if (!options.damage)
+                        frameMs = mapMs;
                     if (!options.afterMap.empty()) {
                         setenv("WINDOW", std::to_string(window).c_str(), 1);
                         if (std::system(options.afterMap.c_str()) != 0)
@@ -240,6 +306,8 @@ int main(int argc, char **argv)
                         boxTop = std::min<int>(boxTop, a.y);
                         boxRight = std::max<int>(boxRight, a.x + a.width);
                         boxBottom = std::max<int>(boxBottom, a.y + a.height);
+                        if (options.changed)
+                            changedPixels += CountChanged(a.x, a.y, a.width, a.height);
                     }
                 }
             }
@@ -251,6 +319,8 @@ int main(int argc, char **argv)
         }
         const double now = MillisecondsSince(start);
         if (frameMs && !measureStart && now >= *frameMs + options.warmup * 1000) {
+            if (options.changed)
+                shown = Pixels(connection, window, 0, 0, width, height);
             measureStart = Clock::now();
             before = Sample(child, options.serverPid, options.trace);
         }
@@ -281,6 +351,8 @@ int main(int argc, char **argv)
             std::cout << "trace_from=" << before.traceBytes << "\ntrace_to=" << after.traceBytes << "\n";
         std::cout << "damage_events=" << damageEvents << "\n";
         std::cout << "damage_pixels=" << damagePixels << "\n";
+        if (options.changed)
+            std::cout << "changed_pixels=" << changedPixels << "\n";
         std::cout << "damaged_seconds=" << damagedSeconds.size() << "\n";
         if (boxRight >= 0)
             std::cout << "damage_box=" << boxRight - boxLeft << "x" << boxBottom - boxTop << "+" << boxLeft

@@ -17,38 +17,51 @@ namespace {
 // A tick draws a few figures; more pile up only while the event loop is held up, and then into the last one.
 constexpr std::size_t MaxDrawn = 16;
 
-// Row y of a 32-bit picture.
-const QRgb *Row(const QImage &picture, int y)
+// A 32-bit picture's pixels, row after row, `stride` pixels apart.
+struct TPixels
 {
-    return reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+    explicit TPixels(const QImage &picture)
+        : bits(reinterpret_cast<const QRgb *>(picture.constBits())), stride(picture.bytesPerLine() / 4)
+    {}
+    const QRgb *Row(int y) const { return bits + static_cast<qsizetype>(y) * stride; }
+    const QRgb *bits;
+    qsizetype stride;
+};
+
+bool Alike(const QRgb *a, const QRgb *b, int from, int to)
+{
+    return from >= to ||
+           std::memcmp(a + from, b + from, static_cast<std::size_t>(to - from) * sizeof(QRgb)) == 0;
 }
 
-// The smallest box that holds `known` and every pixel of `area` where the two pictures of one size differ.
-// Rows that are alike are passed over whole; in a row that differs only the pixels outside the box known so
-// far are looked at, from both ends inwards, as only they can widen it.
-QRect WithDifferences(const QImage &now, const QImage &before, const QRect &area, QRect known)
+// Widens `box` (left, top, right, bottom; empty while right < left) to hold every pixel of `area` where the
+// two pictures of one size differ. Rows that are alike are passed over whole; in a row that differs only the
+// pixels outside the box so far are looked at, as only they can widen it.
+void AddDifferences(const TPixels &now, const TPixels &before, const QRect &area, int (&box)[4])
 {
-    const auto bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    auto &[left, top, right, bottom] = box;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb *a = Row(now, y);
-        const QRgb *b = Row(before, y);
-        if (std::memcmp(a + area.left(), b + area.left(), bytes) == 0)
+        const QRgb *a = now.Row(y);
+        const QRgb *b = before.Row(y);
+        if (Alike(a, b, area.left(), area.right() + 1))
             continue;
-        const int leftEnd = known.isEmpty() ? area.right() + 1 : std::min(known.left(), area.right() + 1);
-        int left = area.left();
-        while (left < leftEnd && a[left] == b[left])
-            ++left;
-        const int rightEnd = known.isEmpty() ? area.left() - 1 : std::max(known.right(), area.left() - 1);
-        int right = area.right();
-        while (right > rightEnd && a[right] == b[right])
-            --right;
-        if (known.isEmpty())
-            known = QRect(QPoint(left, y), QPoint(right, y));
-        else
-            known |=
-                QRect(QPoint(std::min(left, known.left()), y), QPoint(std::max(right, known.right()), y));
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        const int leftEnd = right < left ? area.right() + 1 : std::min(left, area.right() + 1);
+        if (!Alike(a, b, area.left(), leftEnd)) {
+            int x = area.left();
+            while (a[x] == b[x])
+                ++x;
+            left = x;
+        }
+        const int rightEnd = right < left ? area.left() - 1 : std::max(right, area.left() - 1);
+        if (!Alike(a, b, rightEnd + 1, area.right() + 1)) {
+            int x = area.right();
+            while (a[x] == b[x])
+                --x;
+            right = x;
+        }
     }
-    return known;
 }
 
 // Fills the pixels whose centres lie in the ellipse inscribed in the rectangle, one row at a time. Our own
@@ -178,16 +191,18 @@ void TCanvas::Changed(const QRect &deviceArea)
 void TCanvas::SendChanges()
 {
     // Only where figures were drawn can the picture differ from what the screen shows.
-    QRect changed;
+    int box[4] = {FPicture.width(), FPicture.height(), -1, -1};
     for (const QRect &drawn : FDrawn)
-        changed = WithDifferences(FPicture, FShown, drawn, changed);
+        AddDifferences(TPixels(FPicture), TPixels(FShown), drawn, box);
     FDrawn.clear();
+    const QRect changed(QPoint(box[0], box[1]), QPoint(box[2], box[3]));
     if (changed.isEmpty())
         return;
+    const TPixels from(FPicture);
     const auto bytes = static_cast<std::size_t>(changed.width()) * sizeof(QRgb);
     for (int y = changed.top(); y <= changed.bottom(); ++y)
         std::memcpy(reinterpret_cast<QRgb *>(FShown.scanLine(y)) + changed.left(),
-                    Row(FPicture, y) + changed.left(), bytes);
+                    from.Row(y) + changed.left(), bytes);
     // In logical pixels, rounded outwards.
     FView.update(QRect(QPoint(static_cast<int>(std::floor(changed.left() / FRatio)),
                               static_cast<int>(std::floor(changed.top() / FRatio))),
