@@ -29,7 +29,9 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <poll.h>
@@ -59,6 +61,29 @@ long long CpuNanoseconds(pid_t pid)
             sum += onCpu;
     }
     return sum;
+}
+
+// Clock ticks a process has spent in user space and in the kernel (all its threads, /proc/PID/stat fields
+// 14 and 15): coarse, but the only split of the two that needs no performance counters.
+std::pair<long long, long long> UserAndKernelTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    // The command name in parentheses may hold spaces: the fields are counted from its closing one.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long long user = 0;
+    long long kernel = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14)
+            user = std::stoll(field);
+        else if (i == 15) {
+            kernel = std::stoll(field);
+            break;
+        }
+    }
+    return {user, kernel};
 }
 
 long long StatusValue(const std::filesystem::path &status, const std::string &key)
@@ -147,6 +172,8 @@ struct Measure
 {
     long long programNs = 0;
     long long serverNs = 0;
+    std::pair<long long, long long> programTicks;
+    std::pair<long long, long long> serverTicks;
     long long switches = 0;
     long long traceBytes = 0;
 };
@@ -163,12 +190,12 @@ std::vector<uint32_t> Pixels(xcb_connection_t *connection, xcb_window_t window, 
                              int height)
 {
     std::vector<uint32_t> pixels;
-    auto *image = xcb_get_image_reply(connection,
-                                      xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
-                                                    static_cast<int16_t>(x), static_cast<int16_t>(y),
-                                                    static_cast<uint16_t>(width), static_cast<uint16_t>(height),
-                                                    ~0U),
-                                      nullptr);
+    auto *image =
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                          static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                          static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0U),
+                            nullptr);
     if (!image)
         return pixels;
     const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -182,8 +209,10 @@ std::vector<uint32_t> Pixels(xcb_connection_t *connection, xcb_window_t window, 
 
 Measure Sample(pid_t program, pid_t server, const std::string &trace)
 {
-    return {CpuNanoseconds(program), server ? CpuNanoseconds(server) : 0, ContextSwitches(program),
-            FileSize(trace)};
+    return {
+        CpuNanoseconds(program),     server ? CpuNanoseconds(server) : 0,
+        UserAndKernelTicks(program), server ? UserAndKernelTicks(server) : std::pair<long long, long long>{},
+        ContextSwitches(program),    FileSize(trace)};
 }
 
 } // namespace
@@ -346,6 +375,11 @@ int main(int argc, char **argv)
         std::cout << "seconds=" << seconds << "\n";
         std::cout << "program_cpu_ns=" << after.programNs - before.programNs << "\n";
         std::cout << "server_cpu_ns=" << after.serverNs - before.serverNs << "\n";
+        std::cout << "program_user_ticks=" << after.programTicks.first - before.programTicks.first << "\n";
+        std::cout << "program_kernel_ticks=" << after.programTicks.second - before.programTicks.second
+                  << "\n";
+        std::cout << "server_user_ticks=" << after.serverTicks.first - before.serverTicks.first << "\n";
+        std::cout << "server_kernel_ticks=" << after.serverTicks.second - before.serverTicks.second << "\n";
         std::cout << "context_switches=" << after.switches - before.switches << "\n";
         if (!options.trace.empty())
             std::cout << "trace_from=" << before.traceBytes << "\ntrace_to=" << after.traceBytes << "\n";

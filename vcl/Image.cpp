@@ -199,10 +199,12 @@ void TCanvas::SendChanges()
     if (changed.isEmpty())
         return;
     const TPixels from(FPicture);
+    // FShown is a copy of its own, never shared, so asking for its bits copies nothing.
+    auto *const shown = reinterpret_cast<QRgb *>(FShown.bits()); // clazy:exclude=detaching-member
+    const qsizetype stride = FShown.bytesPerLine() / 4;
     const auto bytes = static_cast<std::size_t>(changed.width()) * sizeof(QRgb);
     for (int y = changed.top(); y <= changed.bottom(); ++y)
-        std::memcpy(reinterpret_cast<QRgb *>(FShown.scanLine(y)) + changed.left(),
-                    from.Row(y) + changed.left(), bytes);
+        std::memcpy(shown + y * stride + changed.left(), from.Row(y) + changed.left(), bytes);
     // In logical pixels, rounded outwards.
     FView.update(QRect(QPoint(static_cast<int>(std::floor(changed.left() / FRatio)),
                               static_cast<int>(std::floor(changed.top() / FRatio))),
