@@ -91,7 +91,11 @@ void FillEllipse(QPainter &painter, const QRect &bounds, const QColor &color)
 } // namespace
 
 TCanvas::TCanvas(QImage &picture, QWidget &view, qreal ratio) : FPicture(picture), FView(view), FRatio(ratio)
-{}
+{
+    FSend.setSingleShot(true);
+    FSend.setInterval(0);
+    QObject::connect(&FSend, &QTimer::timeout, &FView, [this] { SendChanges(); });
+}
 
 void TCanvas::MoveTo(int x, int y)
 {
@@ -178,10 +182,10 @@ void TCanvas::Changed(const QRect &deviceArea)
     if (area.isEmpty() ||
         std::any_of(FDrawn.cbegin(), FDrawn.cend(), [&](const QRect &drawn) { return drawn.contains(area); }))
         return;
-    // The first figure since then: the changes are sent once the handler has drawn all of its figures.
+    // The first figure since then: the changes are sent once the handler has drawn all of its figures and
+    // the event loop takes over.
     if (FDrawn.empty())
-        QMetaObject::invokeMethod(
-            &FView, [this] { SendChanges(); }, Qt::QueuedConnection);
+        FSend.start();
     if (FDrawn.size() < MaxDrawn)
         FDrawn.push_back(area);
     else
@@ -214,8 +218,13 @@ void TCanvas::SendChanges()
 
 void TCanvas::Shown()
 {
-    // A copy of its own: the canvas's painter may still be drawing on the picture.
-    FShown = FPicture.copy();
+    // A copy of its own, as the canvas's painter may still be drawing on the picture; made again only for a
+    // picture of another size, and otherwise copied into, so that a repaint of the whole allocates nothing.
+    if (FShown.size() != FPicture.size() || FShown.format() != FPicture.format())
+        FShown = FPicture.copy();
+    else
+        std::memcpy(FShown.bits(), FPicture.constBits(), // clazy:exclude=detaching-member
+                    static_cast<std::size_t>(FPicture.sizeInBytes()));
     FDrawn.clear();
 }
 
@@ -283,6 +292,9 @@ void TImage::paintEvent(QPaintEvent *event)
         // All of the new picture must reach the screen, not only the part this repaint was asked for.
         if (!(QRegion(rect()) - event->region()).isEmpty())
             update();
+    } else if (FCanvas && event->region().contains(rect())) {
+        // All of the picture reaches the screen now, changes not yet sent included.
+        FCanvas->Shown();
     }
     // One rectangle at a time: under a clip of one rectangle the raster engine copies the picture straight,
     // under a region of several it splits the copy across worker threads. The clip only narrows the part

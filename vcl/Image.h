@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -76,6 +77,7 @@ private:
     // In device pixels, the rectangles the figures drew into since the changes were last sent; they keep
     // their storage from tick to tick.
     std::vector<QRect> FDrawn;
+    QTimer FSend;
     QColor FPenColor = clBlack;
     int FPenWidth = 1;
     QColor FBrushColor = clWhite;
