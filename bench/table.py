@@ -31,7 +31,9 @@ REQUEST = re.compile(r"^\d+:<:[0-9a-f]+: *(\d+): (?:([\w-]+)-)?Request\(\d+(?:,\
 # Which xclock each program is held against.
 rival = {p: "xclock-digital" for p in ("tickclock", "ledclock", "ledalarm")}
 rival.update({p: "xclock" for p in ("dialclock", "dialalarm")})
-# How much of the rival's CPU time a program may take.
+# The floor of Qt's repaint path for each kind of clock, and how much of the rival's CPU time a program may take.
+floor = {p: "floor-digital" for p in ("tickclock", "ledclock", "ledalarm")}
+floor.update({p: "floor-analog" for p in ("dialclock", "dialalarm")})
 allowance = {p: 0.9 if rival[p] == "xclock" else 1.0 for p in rival}
 
 
@@ -164,7 +166,7 @@ rows = []
 header = [
     "program",
     "instructions per tick (<= 300,000)",
-    "CPU ms per minute, program + X server (<= 0.9x `xclock`'s, <= `xclock -digital`'s)",
+    "CPU ms per minute, program + X server (<= 0.9x `xclock`'s, <= `xclock -digital`'s; `ledclock` <= 1.1x Qt's floor)",
     "pixels sent; changed per tick; repaints per minute; repainted box",
     "X requests; KB; image pixels per tick (`ledclock` < 1,000)",
     "wakeups per second (<= 3)",
@@ -186,8 +188,12 @@ for program in programs:
     own, theirs = cpu_ms_per_minute(run), cpu_ms_per_minute(read(results / f"run.{rival[program]}"))
     if own is not None and theirs is not None:
         ratio = own / theirs
-        cells.append(f"{own:.1f} vs {theirs:.1f} (`{rival[program]}`): {ratio:.2f}x{kernel_share(run)} "
-                     f"{mark(ratio <= allowance[program])}")
+        cell = f"{own:.1f} vs {theirs:.1f} (`{rival[program]}`): {ratio:.2f}x{kernel_share(run)} "
+        cell += mark(ratio <= allowance[program])
+        lowest = cpu_ms_per_minute(read(results / f"run.{floor[program]}"))
+        if lowest:
+            cell += f"; {own / lowest:.2f}x Qt's floor" + (f" {mark(own / lowest <= 1.1)}" if program == "ledclock" else "")
+        cells.append(cell)
     else:
         cells.append("no data **missed**")
 
@@ -260,6 +266,8 @@ for program in programs:
 compared = {
     "xclock": "`xclock -update 1`",
     "xclock-digital": "`xclock -digital -update 1`",
+    "floor-analog": "Qt's floor: a box of 61x88 a second (`bench/tickfloor`)",
+    "floor-digital": "Qt's floor: a box of 23x30 a second (`bench/tickfloor`)",
     "qt-analogclock": "Qt's `analogclock` example",
     "qt-digitalclock": "Qt's `digitalclock` example",
 }
