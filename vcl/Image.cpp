@@ -194,6 +194,11 @@ void TCanvas::Changed(const QRect &deviceArea)
 
 void TCanvas::SendChanges()
 {
+    if (FShown.isNull()) {
+        Shown();
+        FView.update();
+        return;
+    }
     // Only where figures were drawn can the picture differ from what the screen shows.
     int box[4] = {FPicture.width(), FPicture.height(), -1, -1};
     for (const QRect &drawn : FDrawn)
@@ -216,15 +221,17 @@ void TCanvas::SendChanges()
                               static_cast<int>(std::ceil((changed.bottom() + 1) / FRatio)) - 1)));
 }
 
+void TCanvas::ShowWhole()
+{
+    FShown = QImage();
+    FDrawn.clear();
+    FSend.start();
+}
+
 void TCanvas::Shown()
 {
-    // A copy of its own, as the canvas's painter may still be drawing on the picture; made again only for a
-    // picture of another size, and otherwise copied into, so that a repaint of the whole allocates nothing.
-    if (FShown.size() != FPicture.size() || FShown.format() != FPicture.format())
-        FShown = FPicture.copy();
-    else
-        std::memcpy(FShown.bits(), FPicture.constBits(), // clazy:exclude=detaching-member
-                    static_cast<std::size_t>(FPicture.sizeInBytes()));
+    // A copy of its own: the canvas's painter may still be drawing on the picture.
+    FShown = FPicture.copy();
     FDrawn.clear();
 }
 
@@ -250,8 +257,7 @@ TCanvas &TImage::Canvas()
         FSize = size();
         MakePicture(devicePixelRatioF());
         FCanvas = std::make_unique<TCanvas>(FPicture, *this, FRatio);
-        FCanvas->Shown();
-        update();
+        FCanvas->ShowWhole();
     }
     return *FCanvas;
 }
@@ -292,9 +298,6 @@ void TImage::paintEvent(QPaintEvent *event)
         // All of the new picture must reach the screen, not only the part this repaint was asked for.
         if (!(QRegion(rect()) - event->region()).isEmpty())
             update();
-    } else if (FCanvas && event->region().contains(rect())) {
-        // All of the picture reaches the screen now, changes not yet sent included.
-        FCanvas->Shown();
     }
     // One rectangle at a time: under a clip of one rectangle the raster engine copies the picture straight,
     // under a region of several it splits the copy across worker threads. The clip only narrows the part

@@ -59,6 +59,8 @@ private:
     void SendChanges();
     // The picture as it now stands is what the screen shows or has been asked to show in full.
     void Shown();
+    // The next send shows the whole picture, whatever was drawn: for a new picture.
+    void ShowWhole();
     // A fresh canvas at another ratio, for a picture made again: the default pen and brush.
     void Restart(qreal ratio);
     QPainter &Painter();
@@ -72,7 +74,7 @@ private:
     // While the picture is drawn again inside a repaint, which shows all of it anyway.
     bool FQuiet = false;
     // What the screen was last asked to show, so that a figure drawn over with what lay beneath it (a hand
-    // erased and drawn again where it was) sends nothing.
+    // erased and drawn again where it was) sends nothing; null until a new picture is first sent whole.
     QImage FShown;
     // In device pixels, the rectangles the figures drew into since the changes were last sent; they keep
     // their storage from tick to tick.
