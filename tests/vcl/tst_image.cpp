@@ -278,6 +278,13 @@ void TestImage::repaintSendsOneBoxOfWhatChanged()
     line(vcl::clBlue, {20, 60}, {90, 10});
     QVERIFY(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }));
     QCOMPARE(asked, QRegion(QRect(5, 5, 10, 1)));
+
+    // A repaint of another part, before the changes are sent, leaves them to be sent.
+    asked = QRegion();
+    line(vcl::clRed, {5, 5}, {15, 5});
+    shown.image.repaint(QRect(100, 70, 5, 5));
+    const QRect drawn(5, 5, 10, 1);
+    QVERIFY(QTest::qWaitFor([&] { return asked.intersected(drawn) == QRegion(drawn); }));
 }
 
 QTEST_MAIN(TestImage)
