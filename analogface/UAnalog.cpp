@@ -69,16 +69,15 @@ void TAnalog::DrawHand(std::uint8_t length, double angle)
     canvas.LineTo(end.x(), end.y());
 }
 
-double TAnalog::DrawHand(const THand &hand, double angle)
+void TAnalog::DrawHand(const THand &hand, double angle)
 {
     vcl::TCanvas &canvas = Canvas();
     canvas.setPenColor(hand.color);
     canvas.setPenWidth(hand.width);
     DrawHand(hand.length, angle);
-    return angle;
 }
 
-void TAnalog::DrawOver(const QColor &faceColor, std::initializer_list<TDrawnHand> hands)
+void TAnalog::DrawOver(const QColor &faceColor, std::span<const TDrawnHand> hands)
 {
     vcl::TCanvas &canvas = Canvas();
     canvas.setPenColor(faceColor);
@@ -88,7 +87,7 @@ void TAnalog::DrawOver(const QColor &faceColor, std::initializer_list<TDrawnHand
     }
 }
 
-void TAnalog::DrawAgain(const QColor &faceColor, std::initializer_list<TDrawnHand> hands)
+void TAnalog::DrawAgain(const QColor &faceColor, std::span<const TDrawnHand> hands)
 {
     DrawFace(faceColor);
     for (const TDrawnHand &drawn : hands)

@@ -10,7 +10,7 @@
 #include <QPoint>
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 
 class TClock;
 class TAlarmClock;
@@ -59,15 +59,15 @@ public:
     void DrawFace(const QColor &color);
     // One hand with the canvas's current pen.
     void DrawHand(std::uint8_t length, double angle);
-    // One hand with its own pen; returns the angle, for the window to keep until it draws the hand over.
-    double DrawHand(const THand &hand, double angle);
+    // One hand with its own pen.
+    void DrawHand(const THand &hand, double angle);
     // Hands drawn again, in this order, each with its own width and length and at its stored angle, in the
     // face colour: over every hand on the picture, this leaves the bare dial. Leaves the pen in that colour.
-    void DrawOver(const QColor &faceColor, std::initializer_list<TDrawnHand> hands);
+    void DrawOver(const QColor &faceColor, std::span<const TDrawnHand> hands);
     // The dial in the face colour, then the hands, in this order, each with its own pen at its stored angle:
     // the picture as the window's drawing left it, for a picture made again at another device pixel ratio
     // (see vcl::TImage::SetRedraw). The hands lie where the window's next overdraw looks for them.
-    void DrawAgain(const QColor &faceColor, std::initializer_list<TDrawnHand> hands);
+    void DrawAgain(const QColor &faceColor, std::span<const TDrawnHand> hands);
 
     double SecondAngle(const TClock &clock) const;
     double MinuteAngle(const TClock &clock) const;

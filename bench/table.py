@@ -1,8 +1,12 @@
 # SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Reads bench/run's raw results and prints the tables, in Markdown, with each figure's target and whether it
-# is met: the clock programs' figures, then every program's memory under both platforms and the beep's time. Usage: table.py RESULTS ROUNDS SECONDS FIDELITY_SECONDS
+# is met: the clock programs' figures, then every program's memory under both platforms and the beep's time.
+# Usage: table.py RESULTS ROUNDS SECONDS FIDELITY_SECONDS [CORE]
+import datetime
 import math
+import os
+import platform
 import re
 import statistics
 import sys
@@ -10,6 +14,7 @@ from pathlib import Path
 
 results = Path(sys.argv[1])
 rounds, seconds, fidelity = int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+core = sys.argv[5] if len(sys.argv) > 5 else None
 programs = ["tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm"]
 
 # The part of each window that a tick may repaint (x, y, width, height in client pixels): the analog face,
@@ -26,6 +31,10 @@ REQUEST = re.compile(r"^\d+:<:[0-9a-f]+: *(\d+): (?:([\w-]+)-)?Request\(\d+(?:,\
 # Which xclock each program is held against.
 rival = {p: "xclock-digital" for p in ("tickclock", "ledclock", "ledalarm")}
 rival.update({p: "xclock" for p in ("dialclock", "dialalarm")})
+# The floor of Qt's repaint path for each kind of clock, and how much of the rival's CPU time a program may take.
+floor = {p: "floor-digital" for p in ("tickclock", "ledclock", "ledalarm")}
+floor.update({p: "floor-analog" for p in ("dialclock", "dialalarm")})
+allowance = {p: 0.9 if rival[p] == "xclock" else 1.0 for p in rival}
 
 
 def read(path):
@@ -46,6 +55,25 @@ def cpu_ms_per_minute(run):
         return None
     ns = int(run["program_cpu_ns"]) + int(run["server_cpu_ns"])
     return ns / 1e6 * 60 / float(run["seconds"])
+
+
+def kernel_share(run):
+    """The kernel's part of the program's and its server's time, from their clock ticks (coarse: one tick is
+    10 ms, so a minute of a clock holds only a few)."""
+    keys = ("program_user_ticks", "program_kernel_ticks", "server_user_ticks", "server_kernel_ticks")
+    if not all(k in run for k in keys):
+        return ""
+    user = int(run["program_user_ticks"]) + int(run["server_user_ticks"])
+    kernel = int(run["program_kernel_ticks"]) + int(run["server_kernel_ticks"])
+    return f", kernel {100 * kernel / (user + kernel):.0f} % of {user + kernel} ticks" if user + kernel else ""
+
+
+def machine():
+    model = ""
+    if Path("/proc/cpuinfo").exists():
+        found = re.search(r"^model name\s*:\s*(.+)$", Path("/proc/cpuinfo").read_text(), re.M)
+        model = found.group(1) if found else ""
+    return f"{model or platform.processor() or platform.machine()}, {os.cpu_count()} cores, {platform.system()} {platform.release()}"
 
 
 def callgrind(program):
@@ -138,11 +166,11 @@ rows = []
 header = [
     "program",
     "instructions per tick (<= 300,000)",
-    "CPU ms per minute, program + X server (<= xclock's)",
-    "pixels per tick; repaints per minute; repainted box",
+    "CPU ms per minute, program + X server (<= 0.9x `xclock`'s, <= `xclock -digital`'s; `ledclock` <= 1.1x Qt's floor)",
+    "pixels sent; changed per tick; repaints per minute; repainted box",
     "X requests; KB; image pixels per tick (`ledclock` < 1,000)",
     "wakeups per second (<= 3)",
-    "first frame ms vs bare window (<= 1.1x)",
+    "first frame ms vs bare window (<= 1.1x); vs a window with one button",
     "peak RSS MB vs bare window (<= +3 MB)",
     f"timer fidelity over {fidelity:.0f} s: ticks / elapsed s; worst interval error (<= 20 ms)",
 ]
@@ -159,15 +187,24 @@ for program in programs:
 
     own, theirs = cpu_ms_per_minute(run), cpu_ms_per_minute(read(results / f"run.{rival[program]}"))
     if own is not None and theirs is not None:
-        cells.append(f"{own:.1f} vs {theirs:.1f} (`{rival[program]}`) {mark(own <= theirs)}")
+        ratio = own / theirs
+        cell = f"{own:.1f} vs {theirs:.1f} (`{rival[program]}`): {ratio:.2f}x{kernel_share(run)} "
+        cell += mark(ratio <= allowance[program])
+        lowest = cpu_ms_per_minute(read(results / f"run.{floor[program]}"))
+        if lowest:
+            cell += f"; {own / lowest:.2f}x Qt's floor" + (f" {mark(own / lowest <= 1.1)}" if program == "ledclock" else "")
+        cells.append(cell)
     else:
         cells.append("no data **missed**")
 
-    if "damage_pixels" in run:
-        secs = float(run["seconds"])
-        pixels = int(run["damage_pixels"]) / secs
-        per_minute = int(run["damaged_seconds"]) * 60 / secs
-        box = run.get("damage_box", "none")
+    # Sent and changed pixels from the run that follows the drawing; CPU and wakeups from the one that does not.
+    drawn = read(results / f"traffic.{program}")
+    if "damage_pixels" in drawn and "context_switches" in run:
+        secs = float(drawn["seconds"])
+        pixels = int(drawn["damage_pixels"]) / secs
+        changed = int(drawn.get("changed_pixels", "0")) / secs
+        per_minute = int(drawn["damaged_seconds"]) * 60 / secs
+        box = drawn.get("damage_box", "none")
         inside = True
         if box != "none":
             w, h, x, y = map(int, re.match(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)", box).groups())
@@ -177,25 +214,32 @@ for program in programs:
         ok = inside and (per_minute <= 1.5 if program in ("ledalarm", "tickclock") else True)
         if program == "tickclock":
             ok = ok and pixels == 0
-        cells.append(f"{pixels:,.0f}; {per_minute:.0f}; {box} of {run['window']} {mark(ok)}")
+        cells.append(f"{pixels:,.0f}; {changed:,.0f}; {per_minute:.0f}; {box} of {drawn['window']} {mark(ok)}")
         cells.append(traffic_cell(program))
-        wakeups = int(run["context_switches"]) / secs
+        wakeups = int(run["context_switches"]) / float(run["seconds"])
         cells.append(f"{wakeups:.2f} {mark(wakeups <= 3)}")
     else:
         cells += ["no data **missed**", traffic_cell(program), "no data **missed**"]
 
-    ratios, rss_differences = [], []
+    ratios, button_ratios, rss_differences = [], [], []
     for r in range(1, rounds + 1):
         own_run, bare_run = read(results / f"start.{program}.program.{r}"), read(results / f"start.{program}.bare.{r}")
+        button_run = read(results / f"start.{program}.button.{r}")
         if "frame_ms" in own_run and "frame_ms" in bare_run:
             ratios.append(float(own_run["frame_ms"]) / float(bare_run["frame_ms"]))
+        if "frame_ms" in own_run and "frame_ms" in button_run:
+            button_ratios.append(float(own_run["frame_ms"]) / float(button_run["frame_ms"]))
         if "peak_rss_kb" in own_run and "peak_rss_kb" in bare_run:
             rss_differences.append((int(own_run["peak_rss_kb"]) - int(bare_run["peak_rss_kb"])) / 1024)
     if ratios:
         own_ms, _ = median_of(program, "program", "frame_ms")
         bare_ms, _ = median_of(program, "bare", "frame_ms")
         ratio = statistics.median(ratios)
-        cells.append(f"{own_ms:.0f} vs {bare_ms:.0f}: {ratio:.2f}x {mark(ratio <= 1.1)}")
+        cell = f"{own_ms:.0f} vs {bare_ms:.0f}: {ratio:.2f}x {mark(ratio <= 1.1)}"
+        if button_ratios:
+            button_ms, _ = median_of(program, "button", "frame_ms")
+            cell += f"; vs {button_ms:.0f}: {statistics.median(button_ratios):.2f}x"
+        cells.append(cell)
     else:
         cells.append("no data **missed**")
     if rss_differences:
@@ -222,6 +266,8 @@ for program in programs:
 compared = {
     "xclock": "`xclock -update 1`",
     "xclock-digital": "`xclock -digital -update 1`",
+    "floor-analog": "Qt's floor: a box of 61x88 a second (`bench/tickfloor`)",
+    "floor-digital": "Qt's floor: a box of 23x30 a second (`bench/tickfloor`)",
     "qt-analogclock": "Qt's `analogclock` example",
     "qt-digitalclock": "Qt's `digitalclock` example",
 }
@@ -230,15 +276,20 @@ for name, label in compared.items():
     if not run and name.startswith("qt-"):
         continue
     cpu = cpu_ms_per_minute(run)
-    cells = [label, "", f"{cpu:.1f}" if cpu is not None else "no data"]
-    if "damage_pixels" in run:
-        secs = float(run["seconds"])
-        cells.append(f"{int(run['damage_pixels']) / secs:,.0f}; {int(run['damaged_seconds']) * 60 / secs:.0f}; "
-                     f"{run.get('damage_box', 'none')} of {run['window']}")
+    cells = [label, "", f"{cpu:.1f}{kernel_share(run)}" if cpu is not None else "no data"]
+    drawn = read(results / f"traffic.{name}")
+    if "damage_pixels" in drawn and "context_switches" in run:
+        secs = float(drawn["seconds"])
+        cells.append(f"{int(drawn['damage_pixels']) / secs:,.0f}; {int(drawn.get('changed_pixels', '0')) / secs:,.0f}; "
+                     f"{int(drawn['damaged_seconds']) * 60 / secs:.0f}; "
+                     f"{drawn.get('damage_box', 'none')} of {drawn['window']}")
         cells.append(traffic_cell(name))
-        cells.append(f"{int(run['context_switches']) / secs:.2f}")
+        cells.append(f"{int(run['context_switches']) / float(run['seconds']):.2f}")
     rows.append(cells + [""] * (len(header) - len(cells)))
 
+pinned = f", every program and its X server pinned to core {core}" if core is not None else ""
+print(f"Measured {datetime.date.today().isoformat()} on {machine()}{pinned}, all side by side.")
+print()
 print("| " + " | ".join(header) + " |")
 print("|" + "---|" * len(header))
 for cells in rows:

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: MIT
 // xwatch: starts one X client and measures it from outside, as the X server and the kernel see it.
 //
-//   xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] [--trace FILE] -- PROGRAM [ARG...]
+//   xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] [--trace FILE] [--no-damage]
+//          [--changed] -- PROGRAM [ARG...]
 //
 // It watches the root window for the client's first top-level window, follows every drawing into that window
 // through the DAMAGE extension (raw rectangles: one event per drawing request, so the areas add up to the
-// pixels the client sent), and reads the client's and the X server's counters from /proc. CMD runs through
+// pixels the client sent), and reads the client's and the X server's counters from /proc. DAMAGE costs the X
+// server a little for every drawing request, and xclock makes many: with --no-damage nothing is followed, so
+// the CPU time is the client's and its server's alone, and the warm-up counts from the window's mapping. With
+// --changed every drawn rectangle is read back from the window (GetImage) and compared with what it showed
+// before, so that the pixels that changed are counted beside those sent. CMD runs through
 // the shell once the window is mapped, with the window's id in WINDOW (to press a start button, say).
 // After the warm-up it measures for N seconds, prints key=value lines and ends the client. With --trace, FILE
 // is a protocol trace that grows while the client runs (PROGRAM is then the tracing proxy); its sizes at the
@@ -24,7 +29,9 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <poll.h>
@@ -54,6 +61,29 @@ long long CpuNanoseconds(pid_t pid)
             sum += onCpu;
     }
     return sum;
+}
+
+// Clock ticks a process has spent in user space and in the kernel (all its threads, /proc/PID/stat fields
+// 14 and 15): coarse, but the only split of the two that needs no performance counters.
+std::pair<long long, long long> UserAndKernelTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    // The command name in parentheses may hold spaces: the fields are counted from its closing one.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long long user = 0;
+    long long kernel = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14)
+            user = std::stoll(field);
+        else if (i == 15) {
+            kernel = std::stoll(field);
+            break;
+        }
+    }
+    return {user, kernel};
 }
 
 long long StatusValue(const std::filesystem::path &status, const std::string &key)
@@ -87,13 +117,15 @@ struct Options
     pid_t serverPid = 0;
     std::string afterMap;
     std::string trace;
+    bool damage = true;
+    bool changed = false;
     std::vector<char *> program;
 };
 
 [[noreturn]] void Usage()
 {
     std::cerr << "usage: xwatch [--warmup S] [--seconds N] [--server-pid P] [--after-map CMD] [--trace FILE] "
-                 "-- PROGRAM [ARG...]\n";
+                 "[--no-damage] [--changed] -- PROGRAM [ARG...]\n";
     std::exit(2);
 }
 
@@ -105,6 +137,14 @@ Options ParseOptions(int argc, char **argv)
         const std::string arg = argv[i];
         if (arg == "--")
             break;
+        if (arg == "--no-damage") {
+            options.damage = false;
+            continue;
+        }
+        if (arg == "--changed") {
+            options.changed = true;
+            continue;
+        }
         if (i + 1 >= argc)
             Usage();
         if (arg == "--warmup")
@@ -132,6 +172,8 @@ struct Measure
 {
     long long programNs = 0;
     long long serverNs = 0;
+    std::pair<long long, long long> programTicks;
+    std::pair<long long, long long> serverTicks;
     long long switches = 0;
     long long traceBytes = 0;
 };
@@ -143,10 +185,34 @@ long long FileSize(const std::string &path)
     return error ? 0 : static_cast<long long>(size);
 }
 
+// The pixels of a rectangle of the window, 32 bits each (a 24-bit visual), or none if it cannot be read.
+std::vector<uint32_t> Pixels(xcb_connection_t *connection, xcb_window_t window, int x, int y, int width,
+                             int height)
+{
+    std::vector<uint32_t> pixels;
+    auto *image =
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                          static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                          static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0U),
+                            nullptr);
+    if (!image)
+        return pixels;
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (static_cast<std::size_t>(xcb_get_image_data_length(image)) == count * 4) {
+        const auto *data = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image));
+        pixels.assign(data, data + count);
+    }
+    free(image);
+    return pixels;
+}
+
 Measure Sample(pid_t program, pid_t server, const std::string &trace)
 {
-    return {CpuNanoseconds(program), server ? CpuNanoseconds(server) : 0, ContextSwitches(program),
-            FileSize(trace)};
+    return {
+        CpuNanoseconds(program),     server ? CpuNanoseconds(server) : 0,
+        UserAndKernelTicks(program), server ? UserAndKernelTicks(server) : std::pair<long long, long long>{},
+        ContextSwitches(program),    FileSize(trace)};
 }
 
 } // namespace
@@ -193,6 +259,33 @@ int main(int argc, char **argv)
     long long damagePixels = 0;
     std::set<long long> damagedSeconds;
     int boxLeft = 1 << 30, boxTop = 1 << 30, boxRight = -1, boxBottom = -1;
+    // What the window showed, as last read back, for --changed.
+    std::vector<uint32_t> shown;
+    long long changedPixels = 0;
+    const auto CountChanged = [&](int x, int y, int w, int h) {
+        if (shown.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+            return 0LL;
+        x = std::max(x, 0);
+        y = std::max(y, 0);
+        w = std::min(w, width - x);
+        h = std::min(h, height - y);
+        if (w <= 0 || h <= 0)
+            return 0LL;
+        const std::vector<uint32_t> now = Pixels(connection, window, x, y, w, h);
+        if (now.empty())
+            return 0LL;
+        long long count = 0;
+        for (int row = 0; row < h; ++row)
+            for (int column = 0; column < w; ++column) {
+                uint32_t &old = shown[static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width) +
+                                      static_cast<std::size_t>(x + column)];
+                const uint32_t pixel = now[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) +
+                                           static_cast<std::size_t>(column)];
+                count += (old & 0xffffffU) != (pixel & 0xffffffU) ? 1 : 0;
+                old = pixel;
+            }
+        return count;
+    };
 
     const double limitMs = 60000 + (options.warmup + options.seconds) * 1000;
     const int fd = xcb_get_file_descriptor(connection);
@@ -202,14 +295,14 @@ int main(int argc, char **argv)
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 const auto *create = reinterpret_cast<xcb_create_notify_event_t *>(event);
-                if (!create->override_redirect) {
+                if (!create->override_redirect && options.damage) {
                     xcb_damage_create(connection, xcb_generate_id(connection), create->window,
                                       XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
                     created.insert(create->window);
                 }
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                if (window == XCB_NONE && created.count(map->window)) {
+                if (window == XCB_NONE && (created.count(map->window) || !options.damage)) {
                     window = map->window;
                     mapMs = MillisecondsSince(start);
                     auto *geometry =
@@ -219,6 +312,8 @@ int main(int argc, char **argv)
                         height = geometry->height;
                         free(geometry);
                     }
+                    if (!options.damage)
+                        frameMs = mapMs;
                     if (!options.afterMap.empty()) {
                         setenv("WINDOW", std::to_string(window).c_str(), 1);
                         if (std::system(options.afterMap.c_str()) != 0)
@@ -240,6 +335,8 @@ int main(int argc, char **argv)
                         boxTop = std::min<int>(boxTop, a.y);
                         boxRight = std::max<int>(boxRight, a.x + a.width);
                         boxBottom = std::max<int>(boxBottom, a.y + a.height);
+                        if (options.changed)
+                            changedPixels += CountChanged(a.x, a.y, a.width, a.height);
                     }
                 }
             }
@@ -251,6 +348,8 @@ int main(int argc, char **argv)
         }
         const double now = MillisecondsSince(start);
         if (frameMs && !measureStart && now >= *frameMs + options.warmup * 1000) {
+            if (options.changed)
+                shown = Pixels(connection, window, 0, 0, width, height);
             measureStart = Clock::now();
             before = Sample(child, options.serverPid, options.trace);
         }
@@ -276,11 +375,18 @@ int main(int argc, char **argv)
         std::cout << "seconds=" << seconds << "\n";
         std::cout << "program_cpu_ns=" << after.programNs - before.programNs << "\n";
         std::cout << "server_cpu_ns=" << after.serverNs - before.serverNs << "\n";
+        std::cout << "program_user_ticks=" << after.programTicks.first - before.programTicks.first << "\n";
+        std::cout << "program_kernel_ticks=" << after.programTicks.second - before.programTicks.second
+                  << "\n";
+        std::cout << "server_user_ticks=" << after.serverTicks.first - before.serverTicks.first << "\n";
+        std::cout << "server_kernel_ticks=" << after.serverTicks.second - before.serverTicks.second << "\n";
         std::cout << "context_switches=" << after.switches - before.switches << "\n";
         if (!options.trace.empty())
             std::cout << "trace_from=" << before.traceBytes << "\ntrace_to=" << after.traceBytes << "\n";
         std::cout << "damage_events=" << damageEvents << "\n";
         std::cout << "damage_pixels=" << damagePixels << "\n";
+        if (options.changed)
+            std::cout << "changed_pixels=" << changedPixels << "\n";
         std::cout << "damaged_seconds=" << damagedSeconds.size() << "\n";
         if (boxRight >= 0)
             std::cout << "damage_box=" << boxRight - boxLeft << "x" << boxBottom - boxTop << "+" << boxLeft

@@ -35,12 +35,7 @@ void TFAnalogWecker::FormCreate()
     FAnalog->DrawFace(vcl::clSilver);
     // The angles are stored before the listener is bound, so the first Redraw finds the hands it draws over.
     DrawHands();
-    FAnalog->SetRedraw([this] {
-        FAnalog->DrawAgain(vcl::clSilver, {{AlarmHand, FAlarmAngle},
-                                           {SecondHand, FSecondAngle},
-                                           {MinuteHand, FMinuteAngle},
-                                           {HourHand, FHourAngle}});
-    });
+    FAnalog->SetRedraw([this] { FAnalog->DrawAgain(vcl::clSilver, DrawnHands()); });
     FClock->FOnChange = [this] { Redraw(); };
     FClock->Start();
     DescribeAlarmTime();
@@ -60,25 +55,34 @@ void TFAnalogWecker::BBWeckzeitClick()
 
 void TFAnalogWecker::Redraw()
 {
-    FAnalog->DrawOver(vcl::clSilver, {{AlarmHand, FAlarmAngle},
-                                      {SecondHand, FSecondAngle},
-                                      {MinuteHand, FMinuteAngle},
-                                      {HourHand, FHourAngle}});
+    FAnalog->DrawOver(vcl::clSilver, DrawnHands());
     DrawHands();
 }
 
 void TFAnalogWecker::DrawHands()
 {
     // In the hands' order: each lies over the ones before it.
-    FAlarmAngle = FAnalog->DrawHand(AlarmHand, FAnalog->AlarmAngle(*FClock));
-    FSecondAngle = FAnalog->DrawHand(SecondHand, FAnalog->SecondAngle(*FClock));
-    FMinuteAngle = FAnalog->DrawHand(MinuteHand, FAnalog->MinuteAngle(*FClock));
-    FHourAngle = FAnalog->DrawHand(HourHand, FAnalog->HourAngle(*FClock));
+    FAlarmAngle = FAnalog->AlarmAngle(*FClock);
+    FAnalog->DrawHand(AlarmHand, FAlarmAngle);
+    FSecondAngle = FAnalog->SecondAngle(*FClock);
+    FAnalog->DrawHand(SecondHand, FSecondAngle);
+    FMinuteAngle = FAnalog->MinuteAngle(*FClock);
+    FAnalog->DrawHand(MinuteHand, FMinuteAngle);
+    FHourAngle = FAnalog->HourAngle(*FClock);
+    FAnalog->DrawHand(HourHand, FHourAngle);
     // The check box is read at every change: it has no handler of its own.
     if (FUi->CBAnAus->isChecked())
         CheckAlarm();
     // For screen readers, the time the hands show.
     FAnalog->setAccessibleName(ClockInWords(*FClock));
+}
+
+std::array<TDrawnHand, 4> TFAnalogWecker::DrawnHands() const
+{
+    return {{{AlarmHand, FAlarmAngle},
+             {SecondHand, FSecondAngle},
+             {MinuteHand, FMinuteAngle},
+             {HourHand, FHourAngle}}};
 }
 
 void TFAnalogWecker::CheckAlarm()

@@ -4,10 +4,12 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class TAlarmClock;
 class TAnalog;
+struct TDrawnHand;
 class TDialog;
 
 namespace dialalarm {
@@ -36,6 +38,8 @@ private:
     // The clock's listener.
     void Redraw();
     void DrawHands();
+    // The hands on the picture, in the order they were drawn, at the angles they were drawn at.
+    std::array<TDrawnHand, 4> DrawnHands() const;
     void CheckAlarm();
     // For screen readers, called last, after the behaviour: the alarm time as the face's description.
     void DescribeAlarmTime();

@@ -40,10 +40,7 @@ void TFAnalogUhr::FormCreate()
     FAnalog->DrawFace(vcl::clSilver);
     // The angles are stored before the listener is bound, so the first Redraw finds the hands it draws over.
     DrawHands();
-    FAnalog->SetRedraw([this] {
-        FAnalog->DrawAgain(vcl::clSilver,
-                           {{SecondHand, FSecondAngle}, {MinuteHand, FMinuteAngle}, {HourHand, FHourAngle}});
-    });
+    FAnalog->SetRedraw([this] { FAnalog->DrawAgain(vcl::clSilver, DrawnHands()); });
     FClock->FOnChange = [this] { Redraw(); };
     FClock->Start();
 }
@@ -55,18 +52,25 @@ void TFAnalogUhr::BZeitClick()
 
 void TFAnalogUhr::Redraw()
 {
-    FAnalog->DrawOver(vcl::clSilver,
-                      {{SecondHand, FSecondAngle}, {MinuteHand, FMinuteAngle}, {HourHand, FHourAngle}});
+    FAnalog->DrawOver(vcl::clSilver, DrawnHands());
     DrawHands();
 }
 
 void TFAnalogUhr::DrawHands()
 {
     // In the hands' order: each lies over the ones before it.
-    FSecondAngle = FAnalog->DrawHand(SecondHand, FAnalog->SecondAngle(*FClock));
-    FMinuteAngle = FAnalog->DrawHand(MinuteHand, FAnalog->MinuteAngle(*FClock));
-    FHourAngle = FAnalog->DrawHand(HourHand, FAnalog->HourAngle(*FClock));
+    FSecondAngle = FAnalog->SecondAngle(*FClock);
+    FAnalog->DrawHand(SecondHand, FSecondAngle);
+    FMinuteAngle = FAnalog->MinuteAngle(*FClock);
+    FAnalog->DrawHand(MinuteHand, FMinuteAngle);
+    FHourAngle = FAnalog->HourAngle(*FClock);
+    FAnalog->DrawHand(HourHand, FHourAngle);
     FAnalog->setAccessibleName(ClockInWords(*FClock));
+}
+
+std::array<TDrawnHand, 3> TFAnalogUhr::DrawnHands() const
+{
+    return {{{SecondHand, FSecondAngle}, {MinuteHand, FMinuteAngle}, {HourHand, FHourAngle}}};
 }
 
 } // namespace dialclock

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class TAnalog;
+struct TDrawnHand;
 class TDialog;
 class TInfoClock;
 
@@ -35,6 +37,8 @@ private:
     // The clock's listener.
     void Redraw();
     void DrawHands();
+    // The hands on the picture, in the order they were drawn, at the angles they were drawn at.
+    std::array<TDrawnHand, 3> DrawnHands() const;
 
     // The generated form: the controls of the stored layout, made by the constructor; their parent, this
     // window, frees them.

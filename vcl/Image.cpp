@@ -9,11 +9,60 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vcl {
 
 namespace {
-constexpr std::size_t MaxAsked = 16;
+// A tick draws a few figures; more pile up only while the event loop is held up, and then into the last one.
+constexpr std::size_t MaxDrawn = 16;
+
+// A 32-bit picture's pixels, row after row, `stride` pixels apart.
+struct TPixels
+{
+    explicit TPixels(const QImage &picture)
+        : bits(reinterpret_cast<const QRgb *>(picture.constBits())), stride(picture.bytesPerLine() / 4)
+    {}
+    const QRgb *Row(int y) const { return bits + static_cast<qsizetype>(y) * stride; }
+    const QRgb *bits;
+    qsizetype stride;
+};
+
+bool Alike(const QRgb *a, const QRgb *b, int from, int to)
+{
+    return from >= to ||
+           std::memcmp(a + from, b + from, static_cast<std::size_t>(to - from) * sizeof(QRgb)) == 0;
+}
+
+// Widens `box` (left, top, right, bottom; empty while right < left) to hold every pixel of `area` where the
+// two pictures of one size differ. Rows that are alike are passed over whole; in a row that differs only the
+// pixels outside the box so far are looked at, as only they can widen it.
+void AddDifferences(const TPixels &now, const TPixels &before, const QRect &area, int (&box)[4])
+{
+    auto &[left, top, right, bottom] = box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *a = now.Row(y);
+        const QRgb *b = before.Row(y);
+        if (Alike(a, b, area.left(), area.right() + 1))
+            continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        const int leftEnd = right < left ? area.right() + 1 : std::min(left, area.right() + 1);
+        if (!Alike(a, b, area.left(), leftEnd)) {
+            int x = area.left();
+            while (a[x] == b[x])
+                ++x;
+            left = x;
+        }
+        const int rightEnd = right < left ? area.left() - 1 : std::max(right, area.left() - 1);
+        if (!Alike(a, b, rightEnd + 1, area.right() + 1)) {
+            int x = area.right();
+            while (a[x] == b[x])
+                --x;
+            right = x;
+        }
+    }
+}
 
 // Fills the pixels whose centres lie in the ellipse inscribed in the rectangle, one row at a time. Our own
 // scan rather than the painter's, so that the disc is symmetric and touches all four sides: the outline is a
@@ -42,7 +91,11 @@ void FillEllipse(QPainter &painter, const QRect &bounds, const QColor &color)
 } // namespace
 
 TCanvas::TCanvas(QImage &picture, QWidget &view, qreal ratio) : FPicture(picture), FView(view), FRatio(ratio)
-{}
+{
+    FSend.setSingleShot(true);
+    FSend.setInterval(0);
+    QObject::connect(&FSend, &QTimer::timeout, &FView, [this] { SendChanges(); });
+}
 
 void TCanvas::MoveTo(int x, int y)
 {
@@ -61,8 +114,8 @@ void TCanvas::LineTo(int x, int y)
     painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawLine(deviceFrom, deviceTo);
     FPenPos = to;
-    // Only the band the line covers needs to reach the screen: a clock's tick then sends its hands, not
-    // the whole face. Half a pen width on every side holds the band, whatever its slope.
+    // Only the band the line covers can have changed. Half a pen width on every side holds the band,
+    // whatever its slope.
     const int margin = width / 2 + 1;
     Changed(QRect(deviceTo, deviceFrom).normalized().adjusted(-margin, -margin, margin, margin));
 }
@@ -123,22 +176,63 @@ void TCanvas::Changed(const QRect &deviceArea)
 {
     if (FQuiet)
         return;
-    // In logical pixels, rounded outwards. Each figure asks for its own rectangle: Qt keeps them as a region,
-    // so far-apart figures are not merged into one box, and the screen gets only what was drawn, one
-    // rectangle of the region at a time.
-    const QRect area(QPoint(static_cast<int>(std::floor(deviceArea.left() / FRatio)),
-                            static_cast<int>(std::floor(deviceArea.top() / FRatio))),
-                     QPoint(static_cast<int>(std::ceil((deviceArea.right() + 1) / FRatio)) - 1,
-                            static_cast<int>(std::ceil((deviceArea.bottom() + 1) / FRatio)) - 1));
-    // A figure drawn again where one was drawn since the last repaint (a hand drawn over and drawn anew at
-    // the same angle) lies in a rectangle already asked for: Qt need not merge it into its region again.
-    if (std::any_of(FAsked.cbegin(), FAsked.cend(), [&](const QRect &asked) { return asked.contains(area); }))
+    const QRect area = deviceArea & FPicture.rect();
+    // A figure inside a rectangle drawn into since the changes were last sent (a hand drawn over and drawn
+    // anew at the same angle) adds nothing to look at.
+    if (area.isEmpty() ||
+        std::any_of(FDrawn.cbegin(), FDrawn.cend(), [&](const QRect &drawn) { return drawn.contains(area); }))
         return;
-    // A few a tick; more pile up only while no repaint comes (a hidden control), where the count stays
-    // bounded and the search short.
-    if (FAsked.size() < MaxAsked)
-        FAsked.push_back(area);
-    FView.update(area);
+    // The first figure since then: the changes are sent once the handler has drawn all of its figures and
+    // the event loop takes over.
+    if (FDrawn.empty())
+        FSend.start();
+    if (FDrawn.size() < MaxDrawn)
+        FDrawn.push_back(area);
+    else
+        FDrawn.back() |= area;
+}
+
+void TCanvas::SendChanges()
+{
+    if (FShown.isNull()) {
+        Shown();
+        FView.update();
+        return;
+    }
+    // Only where figures were drawn can the picture differ from what the screen shows.
+    int box[4] = {FPicture.width(), FPicture.height(), -1, -1};
+    for (const QRect &drawn : FDrawn)
+        AddDifferences(TPixels(FPicture), TPixels(FShown), drawn, box);
+    FDrawn.clear();
+    const QRect changed(QPoint(box[0], box[1]), QPoint(box[2], box[3]));
+    if (changed.isEmpty())
+        return;
+    const TPixels from(FPicture);
+    // FShown is a copy of its own, never shared, so asking for its bits copies nothing.
+    auto *const shown = reinterpret_cast<QRgb *>(FShown.bits()); // clazy:exclude=detaching-member
+    const qsizetype stride = FShown.bytesPerLine() / 4;
+    const auto bytes = static_cast<std::size_t>(changed.width()) * sizeof(QRgb);
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        std::memcpy(shown + y * stride + changed.left(), from.Row(y) + changed.left(), bytes);
+    // In logical pixels, rounded outwards.
+    FView.update(QRect(QPoint(static_cast<int>(std::floor(changed.left() / FRatio)),
+                              static_cast<int>(std::floor(changed.top() / FRatio))),
+                       QPoint(static_cast<int>(std::ceil((changed.right() + 1) / FRatio)) - 1,
+                              static_cast<int>(std::ceil((changed.bottom() + 1) / FRatio)) - 1)));
+}
+
+void TCanvas::ShowWhole()
+{
+    FShown = QImage();
+    FDrawn.clear();
+    FSend.start();
+}
+
+void TCanvas::Shown()
+{
+    // A copy of its own: the canvas's painter may still be drawing on the picture.
+    FShown = FPicture.copy();
+    FDrawn.clear();
 }
 
 void TCanvas::Restart(qreal ratio)
@@ -163,7 +257,7 @@ TCanvas &TImage::Canvas()
         FSize = size();
         MakePicture(devicePixelRatioF());
         FCanvas = std::make_unique<TCanvas>(FPicture, *this, FRatio);
-        update();
+        FCanvas->ShowWhole();
     }
     return *FCanvas;
 }
@@ -191,10 +285,8 @@ void TImage::paintEvent(QPaintEvent *event)
 {
     if (FPicture.isNull())
         return;
-    if (FCanvas) {
+    if (FCanvas)
         FCanvas->Finish();
-        FCanvas->FAsked.clear();
-    }
     if (const qreal ratio = devicePixelRatioF(); ratio != FRatio && FRedraw) {
         MakePicture(ratio);
         FCanvas->Restart(ratio);
@@ -202,6 +294,7 @@ void TImage::paintEvent(QPaintEvent *event)
         FRedraw();
         FCanvas->Finish();
         FCanvas->FQuiet = false;
+        FCanvas->Shown();
         // All of the new picture must reach the screen, not only the part this repaint was asked for.
         if (!(QRegion(rect()) - event->region()).isEmpty())
             update();

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -54,6 +55,12 @@ private:
     QPoint DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const;
     int DeviceEdge(int x) const;
     void Changed(const QRect &deviceArea);
+    // Sends the screen one box: the one that holds every pixel the figures since the last call changed.
+    void SendChanges();
+    // The picture as it now stands is what the screen shows or has been asked to show in full.
+    void Shown();
+    // The next send shows the whole picture, whatever was drawn: for a new picture.
+    void ShowWhole();
     // A fresh canvas at another ratio, for a picture made again: the default pen and brush.
     void Restart(qreal ratio);
     QPainter &Painter();
@@ -66,9 +73,13 @@ private:
     qreal FRatio;
     // While the picture is drawn again inside a repaint, which shows all of it anyway.
     bool FQuiet = false;
-    // The rectangles asked to be repainted since the view last painted; cleared there, so it holds one
-    // tick's figures at most and keeps its storage from tick to tick.
-    std::vector<QRect> FAsked;
+    // What the screen was last asked to show, so that a figure drawn over with what lay beneath it (a hand
+    // erased and drawn again where it was) sends nothing; null until a new picture is first sent whole.
+    QImage FShown;
+    // In device pixels, the rectangles the figures drew into since the changes were last sent; they keep
+    // their storage from tick to tick.
+    std::vector<QRect> FDrawn;
+    QTimer FSend;
     QColor FPenColor = clBlack;
     int FPenWidth = 1;
     QColor FBrushColor = clWhite;
@@ -78,8 +89,9 @@ private:
 // An image control: no picture at first, so the parent's background shows through; the first use of the
 // canvas gives it a white picture of the control's size at that moment, in device pixels of the screen's
 // ratio at that moment. The picture is kept and shown at the top-left corner, one picture pixel on one device
-// pixel, on every repaint; drawing asks for a repaint of what each figure covers, which comes when the event
-// loop is next idle, so a handler's whole drawing appears at once and only what it drew reaches the screen.
+// pixel, on every repaint. Drawing sends nothing at once: when the event loop next takes over, once the
+// handler's whole drawing is done, one repaint is asked for, of the box that holds the pixels it changed, so
+// it appears at once and a line drawn over and drawn again in place costs the screen nothing.
 //
 // A picture is never cleared, so at another ratio it cannot be redrawn from itself: the owner that keeps what
 // it drew gives SetRedraw a routine that draws it all again. When the control is then shown at a ratio other

@@ -148,7 +148,12 @@ void TestHighDpi::pictureIsAtDeviceSizeAndShownPixelForPixel()
     QCOMPARE(image.Ratio(), Ratio());
     QCOMPARE(image.Picture().size(),
              QSize(static_cast<int>(std::ceil(281 * Ratio())), static_cast<int>(std::ceil(169 * Ratio()))));
-    QVERIFY(QTest::qWaitFor([&image] { return Shown(image) == image.Picture(); }));
+    // Where the control ends inside a device pixel (281 x 1.25), the picture's last part-covered column
+    // and row lie beyond what the control shows.
+    QVERIFY(QTest::qWaitFor([&image] {
+        const QImage shown = Shown(image);
+        return shown == image.Picture().copy(QRect(QPoint(0, 0), shown.size()));
+    }));
 
     // The face in its window lies at a logical position that need not be a whole device pixel (5, 65 at
     // ratio 1.5): its picture still lands one pixel on one device pixel, unscaled.
@@ -200,9 +205,10 @@ void TestHighDpi::handIsALineOfDevicePixels()
     const int to = static_cast<int>((std::max(tip, 130) - 4) * Ratio());
     const QList<TRun> runs = Runs(picture, vcl::clRed, !steep, from, to);
     QCOMPARE(runs.size(), to - from + 1);
-    const double thickest = width * Ratio() * std::sqrt(2.0) + 1; // a pen's band cut at 45 degrees
+    const auto deviceWidth = static_cast<double>(std::lround(width * Ratio()));
+    const double thickest = deviceWidth * std::sqrt(2.0) + 1; // a pen's band cut at 45 degrees
     for (qsizetype i = 0; i < runs.size(); ++i) {
-        QVERIFY2(runs[i].length >= std::lround(width * Ratio()) && runs[i].length <= thickest,
+        QVERIFY2(runs[i].length >= deviceWidth && runs[i].length <= thickest,
                  qPrintable(u"line %1: %2 red"_s.arg(from + i).arg(runs[i].length)));
         if (i > 0) {
             const int firstStep = std::abs(runs[i].first - runs[i - 1].first);
@@ -260,8 +266,8 @@ void TestHighDpi::shapedrawCirclesAtDeviceResolution()
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixelColor(x, y) == vcl::clBlue)
                 extent |= QRect(x, y, 1, 1);
-    const QRect expected = Ratio() == 2 ? QRect(0, 10, 100, 100) : QRect(0, 8, 75, 75);
-    QCOMPARE(extent, expected);
+    const auto edge = [](int x) { return static_cast<int>(std::floor(x * Ratio() + 0.5)); };
+    QCOMPARE(extent, QRect(QPoint(0, edge(5)), QPoint(edge(50) - 1, edge(55) - 1)));
     const QImage disc = picture.copy(extent);
     QCOMPARE(disc.mirrored(true, false), disc);
     QCOMPARE(disc.mirrored(false, true), disc);
@@ -321,13 +327,16 @@ void TestHighDpi::designedPositionMovesInside()
 
 void TestHighDpi::windowsOpenInsideTheScreen()
 {
-    // At this ratio the small offscreen screen is logically smaller still, and the designed positions of
-    // dialclock and ledclock would put them partly off it.
+    // At ratios from 1.5 on the small offscreen screen is logically smaller than the designed places of
+    // dialclock and ledclock reach, and the windows are moved inside; where they fit, they keep them.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const auto check = [&](const QWidget &window, QPoint designed, QSize outer) {
-        QVERIFY(!area.contains(QRect(designed, outer)));
         const QRect frame(window.pos(), window.size() + QSize(8, 27));
         QCOMPARE(frame.size(), outer);
+        if (area.contains(QRect(designed, outer))) {
+            QCOMPARE(frame.topLeft(), designed);
+            return;
+        }
         QVERIFY2(frame.left() >= area.left() && frame.top() >= area.top(), qPrintable(window.objectName()));
         if (outer.width() <= area.width())
             QVERIFY(frame.right() <= area.right());

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
-// Run on two offscreen screens of device pixel ratio 1 and 2 (set by CTest): a picture moved to a screen of
-// the other ratio, or first shown on one, is drawn again there and equals, pixel for pixel, the same scene
-// drawn directly on that screen, also after more drawing.
+// Run on offscreen screens of device pixel ratio 1, 1.25, 1.5, 1.75 and 2 (set by CTest): a picture moved to
+// a screen of another ratio, or first shown on one, is drawn again there and equals, pixel for pixel, the
+// same scene drawn directly on that screen, also after more drawing.
 #include "Seams.h"
 #include "Windows.h"
 #include "dialalarm/UAnalogWecker.h"
@@ -24,6 +24,8 @@
 
 namespace {
 constexpr int Patience = 20000; // ms: a repaint on a loaded machine
+// The ratios desktops offer above 1, fractional ones included.
+constexpr qreal Ratios[] = {1.25, 1.5, 1.75, 2};
 
 // A window of the program with its native window on the screen, so that what it draws at creation is drawn
 // at that screen's ratio: the program's window inside a host made on the screen.
@@ -70,12 +72,14 @@ QScreen *ScreenOfRatio(qreal ratio)
     return found == screens.cend() ? nullptr : *found;
 }
 
-// What the picture control shows, in device pixels.
-QImage Shown(vcl::TImage &image)
+// Whether the picture control shows its picture, in device pixels. Where the control ends inside a device
+// pixel (281 x 1.25), the picture's last part-covered column and row lie beyond what it shows.
+bool ShowsPicture(vcl::TImage &image)
 {
     QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1);
-    return shown.copy(QRect(QPoint(0, 0), image.Picture().size()));
+    shown = shown.copy(QRect(QPoint(0, 0), image.Picture().size()).intersected(shown.rect()));
+    return shown == image.Picture().copy(shown.rect());
 }
 
 // The program's own steps between the comparisons, alike in both windows: ticks and a setting of the clocks
@@ -103,6 +107,7 @@ private Q_SLOTS:
     void initTestCase();
     void movedPictureIsDrawnAgain_data();
     void movedPictureIsDrawnAgain();
+    void firstShownOnAnotherRatio_data();
     void firstShownOnAnotherRatio();
 
 private:
@@ -113,8 +118,8 @@ private:
 void TestScreens::initTestCase()
 {
     vcl::SetUpPlatform();
-    QVERIFY(ScreenOfRatio(1));
-    QVERIFY(ScreenOfRatio(2));
+    for (const qreal ratio : Ratios)
+        QVERIFY2(ScreenOfRatio(ratio), qPrintable(QString::number(ratio)));
 }
 
 void TestScreens::movedPictureIsDrawnAgain_data()
@@ -122,10 +127,11 @@ void TestScreens::movedPictureIsDrawnAgain_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<qreal>("from");
     QTest::addColumn<qreal>("to");
-    for (const char *program : {"dialclock", "dialalarm", "shapedraw"}) {
-        QTest::addRow("%s, 1 to 2", program) << QString::fromLatin1(program) << 1.0 << 2.0;
-        QTest::addRow("%s, 2 to 1", program) << QString::fromLatin1(program) << 2.0 << 1.0;
-    }
+    for (const char *program : {"dialclock", "dialalarm", "shapedraw"})
+        for (const qreal ratio : Ratios) {
+            QTest::addRow("%s, 1 to %g", program, ratio) << QString::fromLatin1(program) << 1.0 << ratio;
+            QTest::addRow("%s, %g to 1", program, ratio) << QString::fromLatin1(program) << ratio << 1.0;
+        }
 }
 
 void TestScreens::movedPictureIsDrawnAgain()
@@ -154,13 +160,18 @@ void TestScreens::Compare(qreal from, qreal to)
     moved.MoveTo(ScreenOfRatio(to));
     QVERIFY(QTest::qWaitFor([&moved, to] { return moved.Picture().Ratio() == to; }, Patience));
     QCOMPARE(moved.Picture().Picture(), direct.Picture().Picture());
-    QVERIFY(
-        QTest::qWaitFor([&moved] { return Shown(moved.Picture()) == moved.Picture().Picture(); }, Patience));
+    QVERIFY(QTest::qWaitFor([&moved] { return ShowsPicture(moved.Picture()); }, Patience));
     // Later drawing (hands drawn over and drawn anew, more circles) stays exact on the picture drawn again.
     Act(moved, direct, 1);
     QCOMPARE(moved.Picture().Picture(), direct.Picture().Picture());
-    QVERIFY(
-        QTest::qWaitFor([&moved] { return Shown(moved.Picture()) == moved.Picture().Picture(); }, Patience));
+    QVERIFY(QTest::qWaitFor([&moved] { return ShowsPicture(moved.Picture()); }, Patience));
+}
+
+void TestScreens::firstShownOnAnotherRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : Ratios)
+        QTest::addRow("%g", ratio) << ratio;
 }
 
 void TestScreens::firstShownOnAnotherRatio()
@@ -169,20 +180,21 @@ void TestScreens::firstShownOnAnotherRatio()
     // placed on the other one before it first shows, as a compositor may place it.
     TManualTimers manual;
     TBeepCounter beeps;
+    QFETCH(qreal, ratio);
     QCOMPARE(QGuiApplication::primaryScreen(), ScreenOfRatio(1));
     dialclock::TFAnalogUhr window;
     vcl::TImage &picture = *window.findChild<vcl::TImage *>();
     QCOMPARE(picture.Ratio(), 1.0);
-    QScreen *other = ScreenOfRatio(2);
+    QScreen *other = ScreenOfRatio(ratio);
     window.setScreen(other);
     window.move(other->geometry().topLeft() + QPoint(50, 50));
     QVERIFY(ShowAndWait(window));
-    QVERIFY(QTest::qWaitFor([&picture] { return picture.Ratio() == 2.0; }, Patience));
+    QVERIFY(QTest::qWaitFor([&picture, ratio] { return picture.Ratio() == ratio; }, Patience));
 
     THosted<dialclock::TFAnalogUhr> direct(other);
     TManualTimers::Elapse(5);
     QCOMPARE(picture.Picture(), direct.Picture().Picture());
-    QVERIFY(QTest::qWaitFor([&picture] { return Shown(picture) == picture.Picture(); }, Patience));
+    QVERIFY(QTest::qWaitFor([&picture] { return ShowsPicture(picture); }, Patience));
 }
 
 QTEST_MAIN(TestScreens)

@@ -52,7 +52,7 @@ private Q_SLOTS:
     void lineDrawnAgainInBackgroundLeavesNoTrace();
     void drawingOutsideIsCutOff();
     void repaintShowsThePicture();
-    void repaintAsksForEachFigureApart();
+    void repaintSendsOneBoxOfWhatChanged();
 };
 
 void TestImage::showsBackgroundUntilFirstUse()
@@ -233,9 +233,8 @@ void TestImage::repaintShowsThePicture()
     }));
 }
 
-void TestImage::repaintAsksForEachFigureApart()
+void TestImage::repaintSendsOneBoxOfWhatChanged()
 {
-    // Two short lines in opposite corners: the repaint covers each, and not the picture between them.
     TShownImage shown;
     QRegion asked;
     struct TRegionLog : QObject
@@ -251,19 +250,41 @@ void TestImage::repaintAsksForEachFigureApart()
     } log(asked);
     shown.image.installEventFilter(&log);
     vcl::TCanvas &canvas = shown.image.Canvas(); // the first use shows the whole new picture
+    const auto line = [&canvas](const QColor &color, QPoint from, QPoint to) {
+        canvas.setPenColor(color);
+        canvas.MoveTo(from.x(), from.y());
+        canvas.LineTo(to.x(), to.y());
+    };
+    line(vcl::clBlue, {20, 60}, {90, 10});
     QVERIFY(QTest::qWaitFor([&] { return asked == QRegion(shown.image.rect()); }));
     asked = QRegion();
 
-    canvas.setPenColor(vcl::clRed);
-    canvas.MoveTo(5, 5);
-    canvas.LineTo(15, 5);
-    canvas.MoveTo(100, 70);
-    canvas.LineTo(110, 70);
+    // One handler's figures: a long line drawn over in the background and drawn again in place, which
+    // changes nothing, and two short lines in opposite corners, which are all that reaches the screen.
+    line(vcl::clWhite, {20, 60}, {90, 10});
+    line(vcl::clBlue, {20, 60}, {90, 10});
+    line(vcl::clRed, {5, 5}, {15, 5});
+    line(vcl::clRed, {100, 70}, {110, 70});
     QVERIFY(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }));
-    QVERIFY(asked.contains(QRect(5, 5, 10, 1)));
-    QVERIFY(asked.contains(QRect(100, 70, 10, 1)));
-    QVERIFY(!asked.contains(QPoint(50, 40)));
-    QCOMPARE(asked.rectCount(), 2);
+    QCOMPARE(asked, QRegion(QRect(QPoint(5, 5), QPoint(109, 70))));
+    QVERIFY(QTest::qWaitFor([&shown] {
+        return shown.image.grab().toImage().convertToFormat(QImage::Format_RGB32) == shown.image.Picture();
+    }));
+
+    // Drawn over in the background, the short lines are sent again; the long one still is not.
+    asked = QRegion();
+    line(vcl::clWhite, {5, 5}, {15, 5});
+    line(vcl::clWhite, {20, 60}, {90, 10});
+    line(vcl::clBlue, {20, 60}, {90, 10});
+    QVERIFY(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }));
+    QCOMPARE(asked, QRegion(QRect(5, 5, 10, 1)));
+
+    // A repaint of another part, before the changes are sent, leaves them to be sent.
+    asked = QRegion();
+    line(vcl::clRed, {5, 5}, {15, 5});
+    shown.image.repaint(QRect(100, 70, 5, 5));
+    const QRect drawn(5, 5, 10, 1);
+    QVERIFY(QTest::qWaitFor([&] { return asked.intersected(drawn) == QRegion(drawn); }));
 }
 
 QTEST_MAIN(TestImage)
