@@ -29,7 +29,7 @@ public:
     {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TKeyRepeats::FocusMoved);
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &TKeyRepeats::FocusMoved);
-        FWatch.setInterval(30);
+        FWatch.setInterval(std::chrono::milliseconds(30));
         connect(&FWatch, &QTimer::timeout, this, &TKeyRepeats::ForgetReleasedKeys);
     }
 

@@ -48,6 +48,9 @@ start_wm() {
     rw_wait "$RW_PATIENCE" wm_running || rw_fail "$WM did not start: $(tail -n 20 "$RW_TMP/wm.log")"
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# managed: the window manager has taken the program's window in (its WM_STATE on the window), so that a click no
+# longer races the window's move into the manager's frame.
+managed() { xprop -id "$RW_WIN" WM_STATE 2>/dev/null | grep -q Normal; }
 audible_is() { [ "$("$RW_XPROBE" audible)" = "$1" ]; }
 
 # report: what was heard and rung, for the log.
@@ -70,6 +73,7 @@ else
     rw_step "$WM leaves the bell to the X server"
     audible_is on || rw_fail "under $WM the X server's audible bell is off"
 fi
+rw_wait "$RW_PATIENCE" managed || rw_fail "$WM did not take the window in"
 if [ "$(rw_bells)" -ne 0 ] || [ "$(rw_sounds)" -ne 0 ]; then rw_fail "before the alarm was switched on: $(report)"; fi
 
 rw_step "switched on in the first minute, it sounds; disarmed, it is silent"
