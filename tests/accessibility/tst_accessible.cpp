@@ -238,7 +238,8 @@ void TestAccessible::windowsHaveTheirRoles_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QAccessible::Role>("role");
-    for (const QString &program : AllWindows())
+    const QStringList programs = AllWindows();
+    for (const QString &program : programs)
         QTest::newRow(qPrintable(program))
             << program << (program == u"timedialog" ? QAccessible::Dialog : QAccessible::Window);
 }
@@ -263,7 +264,8 @@ void TestAccessible::panelsHaveTheirRole()
 void TestAccessible::buttonsAreWhereTheyAreDrawn_data()
 {
     QTest::addColumn<QString>("program");
-    for (const QString &program : AllWindows())
+    const QStringList programs = AllWindows();
+    for (const QString &program : programs)
         QTest::newRow(qPrintable(program)) << program;
 }
 

@@ -119,7 +119,8 @@ void TestStyles::initTestCase()
 void TestStyles::Programs()
 {
     QTest::addColumn<QString>("program");
-    for (const QString &program : AllWindows())
+    const QStringList programs = AllWindows();
+    for (const QString &program : programs)
         QTest::newRow(qPrintable(program)) << program;
 }
 

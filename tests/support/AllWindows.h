@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 // The windows of the tests that walk all windows alike (a test linking allwindows links every window's
 // library): each program's, by its name in the table of the programs, and the time-entry dialog's, by the
@@ -29,9 +31,9 @@ inline QStringList AllWindows()
 // dialog.
 inline std::unique_ptr<QWidget> MakeWindow(const QString &name)
 {
-    for (const TProgram &program : Programs()) {
-        if (name == QLatin1String(program.name))
-            return program.make();
-    }
-    return std::make_unique<TDialog>(nullptr);
+    const std::vector<TProgram> &programs = Programs();
+    const auto program = std::find_if(programs.cbegin(), programs.cend(), [&name](const TProgram &each) {
+        return name == QLatin1String(each.name);
+    });
+    return program != programs.cend() ? program->make() : std::make_unique<TDialog>(nullptr);
 }

@@ -22,11 +22,11 @@
 namespace {
 // Which rings a compositor plays. KWin plays a ring that names a surface for that window, and a ring that
 // names none only while the active window belongs to the client that rang; mutter plays every ring.
-enum class TPolicy { KWin, Mutter };
+enum class TPolicy : std::uint8_t { KWin, Mutter };
 
 // The compositor's clients: the program, another program, and a second connection of the program's that
 // holds no window (the programs once rang on such a one, for no window).
-enum class TClient { Program, Other, Second };
+enum class TClient : std::uint8_t { Program, Other, Second };
 constexpr std::size_t Clients = 3;
 using enum TClient;
 
@@ -212,7 +212,7 @@ public:
             },
             [](void *, wl_registry *, std::uint32_t) {},
         };
-        wl_registry_add_listener(registry, &search, &FCompositor);
+        wl_registry_add_listener(registry, &search, static_cast<void *>(&FCompositor));
         if (wl_display_roundtrip(connection) >= 0 && FCompositor)
             FSurface = wl_compositor_create_surface(FCompositor);
         wl_registry_destroy(registry);
