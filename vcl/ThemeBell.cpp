@@ -18,7 +18,7 @@
 namespace vcl {
 
 namespace {
-// The theme's sound that is the bell (the freedesktop sound naming specification's name).
+// The name sound themes give their bell sound.
 constexpr const char *BellSound = "bell";
 
 struct TProplistDeleter

@@ -25,7 +25,7 @@ namespace {
 enum class TPolicy : std::uint8_t { KWin, Mutter };
 
 // The compositor's clients: the program, another program, and a second connection of the program's that
-// holds no window (the programs once rang on such a one, for no window).
+// holds no window.
 enum class TClient : std::uint8_t { Program, Other, Second };
 constexpr std::size_t Clients = 3;
 using enum TClient;
@@ -257,39 +257,41 @@ void TestSystemBell::heardUnderPolicy_data()
 {
     QTest::addColumn<TPolicy>("policy");
     QTest::addColumn<TClient>("active");
-    // How the programs once rang: on a connection of their own that holds no window, for no window.
-    QTest::addColumn<bool>("formerRing");
+    // A ring for no window, from a second connection of the program's that holds no window.
+    QTest::addColumn<bool>("windowlessRing");
     QTest::addColumn<bool>("heard");
     QTest::newRow("KWin, the program's window active") << TPolicy::KWin << Program << false << true;
     QTest::newRow("KWin, another program's window active") << TPolicy::KWin << Other << false << true;
     QTest::newRow("mutter, the program's window active") << TPolicy::Mutter << Program << false << true;
     QTest::newRow("mutter, another program's window active") << TPolicy::Mutter << Other << false << true;
-    // What the compositor stands in for: KWin drops the former ring, whichever window is active.
-    QTest::newRow("KWin, former ring") << TPolicy::KWin << Program << true << false;
-    QTest::newRow("mutter, former ring") << TPolicy::Mutter << Program << true << true;
+    // What the compositor stands in for: KWin drops such a ring, whichever window is active.
+    QTest::newRow("KWin, a ring for no window from a connection without one")
+        << TPolicy::KWin << Program << true << false;
+    QTest::newRow("mutter, a ring for no window from a connection without one")
+        << TPolicy::Mutter << Program << true << true;
 }
 
 void TestSystemBell::heardUnderPolicy()
 {
     QFETCH(TPolicy, policy);
     QFETCH(TClient, active);
-    QFETCH(bool, formerRing);
+    QFETCH(bool, windowlessRing);
     QFETCH(bool, heard);
     TCompositor compositor(policy, true);
     const TWindow window(compositor.Connection(Program));
     const TWindow otherWindow(compositor.Connection(Other));
     QVERIFY(window.Surface() && otherWindow.Surface());
     compositor.Activate(active);
-    const TClient ringer = formerRing ? Second : Program;
+    const TClient ringer = windowlessRing ? Second : Program;
     const auto bell = vcl::TSystemBell::Offered(compositor.Connection(ringer));
     QVERIFY(bell);
-    QVERIFY(bell->Ring(formerRing ? nullptr : window.Surface()));
+    QVERIFY(bell->Ring(windowlessRing ? nullptr : window.Surface()));
     // The compositor has read every request sent before it answers a round trip.
     QVERIFY(wl_display_roundtrip(compositor.Connection(ringer)) >= 0);
     QCOMPARE(compositor.Rings(), 1);
     const std::vector<TPlayed> played = compositor.Played();
     QCOMPARE(played.size(), heard ? 1U : 0U);
-    if (heard && !formerRing) {
+    if (heard && !windowlessRing) {
         // For the program's window.
         QCOMPARE(played.front().owner, compositor.ServerSide(Program));
         QCOMPARE(played.front().surface, wl_proxy_get_id(reinterpret_cast<wl_proxy *>(window.Surface())));
