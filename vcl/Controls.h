@@ -14,6 +14,8 @@ namespace vcl {
 // It holds at most 32,767 UTF-16 code units, as any Qt line edit: a longer paste is cut there. A layout may
 // set a tighter characterLimit: that counts characters as a user sees them (an emoji or a letter with its
 // accent is one), and what is typed or pasted beyond it is left out whole.
+// Its caret blinks as the desktop sets, but holds still while the edit has the focus and more than 1,000
+// characters: every blink lays the whole text out again.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ class TEdit : public QLineEdit
 
 public:
     explicit TEdit(QWidget *parent = nullptr);
+    ~TEdit() override;
 
     // 0 for no limit.
     int characterLimit() const { return FCharacterLimit; }
@@ -28,9 +31,14 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void UpdateCaretBlink();
+
     int FCharacterLimit = 0;
+    // Whether this edit holds the application's caret still (see UpdateCaretBlink).
+    bool FCaretHeld = false;
 };
 
 // Sets a label's caption; the label then takes the size of its text, growing to the right and down from its

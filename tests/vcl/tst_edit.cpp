@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyleHints>
 
 #include <QTest>
 
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void limitCountsWholeCharacters_data();
     void limitCountsWholeCharacters();
     void contextMenuInGerman();
+    void caretHoldsStillInALongText_data();
+    void caretHoldsStillInALongText();
 };
 
 void TestEdit::longPasteIsCut()
@@ -82,6 +86,60 @@ void TestEdit::contextMenuInGerman()
             texts << action->text().remove(u'&').section(u'\t', 0, 0);
     QCOMPARE(texts, (QStringList{u"Rückgängig"_s, u"Wiederherstellen"_s, u"Ausschneiden"_s, u"Kopieren"_s,
                                  u"Einfügen"_s, u"Löschen"_s, u"Alles auswählen"_s}));
+}
+
+void TestEdit::caretHoldsStillInALongText_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("blinks");
+
+    QTest::newRow("an entry") << 12 << true;
+    QTest::newRow("1,000 characters") << 1000 << true;
+    QTest::newRow("1,001 characters") << 1001 << false;
+    QTest::newRow("a full edit") << 32767 << false;
+}
+
+void TestEdit::caretHoldsStillInALongText()
+{
+    QFETCH(int, length);
+    QFETCH(bool, blinks);
+
+    const int desktopFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QWidget window;
+    auto *edit = new vcl::TEdit(&window);
+    auto *other = new QPushButton(u"Ok"_s, &window);
+    other->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->insert(u"7"_s.repeated(length)); // as a paste does
+
+    struct TPaints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints;
+    QTest::qWait(100); // the repaint of the pasted text itself
+    edit->installEventFilter(&paints);
+    if (blinks) {
+        QTRY_VERIFY_WITH_TIMEOUT(paints.count >= 2, 5000);
+    } else {
+        // A blink comes every half of the desktop's flash time (a second by default).
+        QTest::qWait(1500);
+        QCOMPARE(paints.count, 0);
+    }
+    // Inside the frame, which shows the focus too, only the caret tells the edit with the focus from the one
+    // without: held still, it is shown.
+    const QRect inside = edit->rect().adjusted(3, 3, -3, -3);
+    const QImage focused = edit->grab(inside).toImage();
+    other->setFocus();
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktopFlashTime);
+    if (!blinks)
+        QVERIFY(edit->grab(inside).toImage() != focused);
 }
 
 QTEST_MAIN(TestEdit)
