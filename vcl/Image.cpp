@@ -215,10 +215,10 @@ void TCanvas::SendChanges()
     for (int y = changed.top(); y <= changed.bottom(); ++y)
         std::memcpy(shown + y * stride + changed.left(), from.Row(y) + changed.left(), bytes);
     // In logical pixels, rounded outwards.
-    FView.update(QRect(QPoint(static_cast<int>(std::floor(changed.left() / FRatio)),
-                              static_cast<int>(std::floor(changed.top() / FRatio))),
-                       QPoint(static_cast<int>(std::ceil((changed.right() + 1) / FRatio)) - 1,
-                              static_cast<int>(std::ceil((changed.bottom() + 1) / FRatio)) - 1)));
+    FView.repaint(QRect(QPoint(static_cast<int>(std::floor(changed.left() / FRatio)),
+                               static_cast<int>(std::floor(changed.top() / FRatio))),
+                        QPoint(static_cast<int>(std::ceil((changed.right() + 1) / FRatio)) - 1,
+                               static_cast<int>(std::ceil((changed.bottom() + 1) / FRatio)) - 1)));
 }
 
 void TCanvas::ShowWhole()

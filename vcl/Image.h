@@ -90,8 +90,9 @@ private:
 // canvas gives it a white picture of the control's size at that moment, in device pixels of the screen's
 // ratio at that moment. The picture is kept and shown at the top-left corner, one picture pixel on one device
 // pixel, on every repaint. Drawing sends nothing at once: when the event loop next takes over, once the
-// handler's whole drawing is done, one repaint is asked for, of the box that holds the pixels it changed, so
-// it appears at once and a line drawn over and drawn again in place costs the screen nothing.
+// handler's whole drawing is done, the box that holds the pixels it changed is repainted there and then (not
+// queued for yet another turn of the loop), so it appears at once and a line drawn over and drawn again in
+// place costs the screen nothing.
 //
 // A picture is never cleared, so at another ratio it cannot be redrawn from itself: the owner that keeps what
 // it drew gives SetRedraw a routine that draws it all again. When the control is then shown at a ratio other
