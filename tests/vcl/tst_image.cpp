@@ -8,6 +8,11 @@
 #include <QRegion>
 #include <QTest>
 
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 // The smallest rectangle that holds every pixel of the picture differing from the colour.
 QRect Extent(const QImage &picture, const QColor &other)
@@ -53,6 +58,7 @@ private Q_SLOTS:
     void drawingOutsideIsCutOff();
     void repaintShowsThePicture();
     void repaintSendsOneBoxOfWhatChanged();
+    void linesOfEverySlopeReachTheScreen();
 };
 
 void TestImage::showsBackgroundUntilFirstUse()
@@ -285,6 +291,61 @@ void TestImage::repaintSendsOneBoxOfWhatChanged()
     shown.image.repaint(QRect(100, 70, 5, 5));
     const QRect drawn(5, 5, 10, 1);
     QVERIFY(QTest::qWaitFor([&] { return asked.intersected(drawn) == QRegion(drawn); }));
+}
+
+void TestImage::linesOfEverySlopeReachTheScreen()
+{
+    // What the screen shows, made from what each repaint shows: the picture where it repaints.
+    TShownImage shown;
+    vcl::TCanvas &canvas = shown.image.Canvas();
+    QImage screen;
+    int repaints = 0;
+    struct TScreen : QObject
+    {
+        TScreen(const vcl::TImage &shownImage, QImage &into, int &count)
+            : image(shownImage), screen(into), repaints(count)
+        {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() != QEvent::Paint || image.Picture().isNull())
+                return false;
+            if (screen.isNull())
+                screen = QImage(image.Picture().size(), QImage::Format_RGB32);
+            QPainter painter(&screen);
+            for (const QRect &part : static_cast<QPaintEvent *>(event)->region())
+                painter.drawImage(part, image.Picture(), part);
+            ++repaints;
+            return false;
+        }
+        const vcl::TImage &image;
+        QImage &screen;
+        int &repaints;
+    } log(shown.image, screen, repaints);
+    shown.image.installEventFilter(&log);
+
+    // A hand turning by 15 degrees a step, drawn over in the background and drawn anew, at several widths:
+    // every pixel that changes must be repainted, whatever the slope.
+    const QPoint centre(60, 40);
+    for (const int width : {1, 2, 3, 4, 6}) {
+        canvas.setPenWidth(width);
+        QPoint end = centre;
+        for (int step = 0; step <= 24; ++step) {
+            const double angle = step * std::numbers::pi / 12;
+            const QPoint next = centre + QPoint(static_cast<int>(std::lround(37 * std::cos(angle))),
+                                                static_cast<int>(std::lround(37 * std::sin(angle))));
+            const int before = repaints;
+            canvas.setPenColor(vcl::clWhite);
+            canvas.MoveTo(centre.x(), centre.y());
+            canvas.LineTo(end.x(), end.y());
+            canvas.setPenColor(vcl::clBlue);
+            canvas.MoveTo(centre.x(), centre.y());
+            canvas.LineTo(next.x(), next.y());
+            end = next;
+            QVERIFY(QTest::qWaitFor([&] { return repaints > before; }));
+            QVERIFY2(screen == shown.image.Picture(),
+                     qPrintable(u"width %1, step %2"_s.arg(width).arg(step)));
+        }
+    }
 }
 
 QTEST_MAIN(TestImage)
