@@ -106,13 +106,13 @@ void TestEdit::caretHoldsStillInALongText()
 
     const int desktopFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
     QWidget window;
-    auto *edit = new vcl::TEdit(&window);
-    auto *other = new QPushButton(u"Ok"_s, &window);
-    other->move(0, 40);
+    vcl::TEdit edit(&window);
+    QPushButton other(u"Ok"_s, &window);
+    other.move(0, 40);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    edit->setFocus();
-    edit->insert(u"7"_s.repeated(length)); // as a paste does
+    edit.setFocus();
+    edit.insert(u"7"_s.repeated(length)); // as a paste does
 
     struct TPaints : QObject
     {
@@ -124,9 +124,9 @@ void TestEdit::caretHoldsStillInALongText()
         }
     } paints;
     QTest::qWait(100); // the repaint of the pasted text itself
-    edit->installEventFilter(&paints);
+    edit.installEventFilter(&paints);
     if (blinks) {
-        QTRY_VERIFY_WITH_TIMEOUT(paints.count >= 2, 5000);
+        QVERIFY(QTest::qWaitFor([&paints] { return paints.count >= 2; }, 5000));
     } else {
         // A blink comes every half of the desktop's flash time (a second by default).
         QTest::qWait(1500);
@@ -134,12 +134,12 @@ void TestEdit::caretHoldsStillInALongText()
     }
     // Inside the frame, which shows the focus too, only the caret tells the edit with the focus from the one
     // without: held still, it is shown.
-    const QRect inside = edit->rect().adjusted(3, 3, -3, -3);
-    const QImage focused = edit->grab(inside).toImage();
-    other->setFocus();
+    const QRect inside = edit.rect().adjusted(3, 3, -3, -3);
+    const QImage focused = edit.grab(inside).toImage();
+    other.setFocus();
     QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktopFlashTime);
     if (!blinks)
-        QVERIFY(edit->grab(inside).toImage() != focused);
+        QVERIFY(edit.grab(inside).toImage() != focused);
 }
 
 QTEST_MAIN(TestEdit)
