@@ -56,15 +56,15 @@ private:
 };
 } // namespace
 
-// Qt's default bound of 32,767 code units stays: a valid number may be as long, with blanks or zeros before
-// its digits, and an edit without a bound re-lays its whole text out on every caret blink, so that a huge
-// paste keeps the program busy and large.
 namespace {
 // Every blink of the caret lays the edit's whole text out again and draws it; past this many characters
 // (about 0.15 % of a core while blinking, against 2 % for a full edit) the caret holds still.
 constexpr int LongestBlinkingText = 1000;
 } // namespace
 
+// Qt's default bound of 32,767 code units stays: a valid number may be as long, with blanks or zeros before
+// its digits, and an edit without a bound re-lays its whole text out on every caret blink, so that a huge
+// paste keeps the program busy and large.
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TEdit::UpdateCaretBlink);
