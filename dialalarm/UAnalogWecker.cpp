@@ -8,6 +8,7 @@
 #include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
+#include "vcl/Accessible.h"
 #include "vcl/Beep.h"
 #include "vcl/Colors.h"
 #include "vcl/Controls.h"
@@ -32,6 +33,8 @@ void TFAnalogWecker::FormCreate()
 {
     FClock = std::make_unique<TAlarmClock>();
     FAnalog = new TAnalog(this, 0, 66, 240);
+    // To a screen reader the face tells its time in words, worked out when the reader asks.
+    vcl::UseWorkedOutName(*FAnalog, [this] { return ClockInWords(*FClock); });
     FAnalog->DrawFace(vcl::clSilver);
     // The angles are stored before the listener is bound, so the first Redraw finds the hands it draws over.
     DrawHands();
@@ -74,7 +77,7 @@ void TFAnalogWecker::DrawHands()
     if (FUi->CBAnAus->isChecked())
         CheckAlarm();
     // For screen readers, the time the hands show.
-    FAnalog->setAccessibleName(ClockInWords(*FClock));
+    vcl::NameChanged(*FAnalog);
 }
 
 std::array<TDrawnHand, 4> TFAnalogWecker::DrawnHands() const

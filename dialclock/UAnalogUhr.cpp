@@ -8,6 +8,7 @@
 #include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
+#include "vcl/Accessible.h"
 #include "vcl/Colors.h"
 #include "vcl/Controls.h"
 #include "vcl/core/Events.h"
@@ -37,6 +38,8 @@ void TFAnalogUhr::FormCreate()
 {
     FClock = std::make_unique<TInfoClock>();
     FAnalog = new TAnalog(this, 5, 65, 260);
+    // To a screen reader the face tells its time in words, worked out when the reader asks.
+    vcl::UseWorkedOutName(*FAnalog, [this] { return ClockInWords(*FClock); });
     FAnalog->DrawFace(vcl::clSilver);
     // The angles are stored before the listener is bound, so the first Redraw finds the hands it draws over.
     DrawHands();
@@ -65,7 +68,7 @@ void TFAnalogUhr::DrawHands()
     FAnalog->DrawHand(MinuteHand, FMinuteAngle);
     FHourAngle = FAnalog->HourAngle(*FClock);
     FAnalog->DrawHand(HourHand, FHourAngle);
-    FAnalog->setAccessibleName(ClockInWords(*FClock));
+    vcl::NameChanged(*FAnalog);
 }
 
 std::array<TDrawnHand, 3> TFAnalogUhr::DrawnHands() const

@@ -8,6 +8,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <utility>
+
 namespace vcl {
 
 namespace {
@@ -35,6 +37,40 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
 };
 
+// What works out a control's name, kept with the control as a child of its own.
+class TNameSource : public QObject
+{
+public:
+    TNameSource(QWidget *control, std::function<QString()> name) : QObject(control), FName(std::move(name))
+    {
+        setObjectName(Name());
+    }
+
+    static QString Name() { return QStringLiteral("vcl::TNameSource"); }
+    QString Text() const { return FName(); }
+
+private:
+    std::function<QString()> FName;
+};
+
+const TNameSource *NameSource(const QWidget &control)
+{
+    return control.findChild<const TNameSource *>(TNameSource::Name(), Qt::FindDirectChildrenOnly);
+}
+
+// A control whose name is worked out when a reader asks for it.
+class TWorkedOutName : public QAccessibleWidget
+{
+public:
+    TWorkedOutName(QWidget *control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const TNameSource *source = kind == QAccessible::Name ? NameSource(*widget()) : nullptr;
+        return source ? source->Text() : QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface *WithRole(const QString &className, QObject *object)
 {
     if (!object->isWidgetType())
@@ -45,6 +81,8 @@ QAccessibleInterface *WithRole(const QString &className, QObject *object)
     const auto role = Roles().constFind(className);
     if (role == Roles().cend())
         return nullptr;
+    if (NameSource(*widget))
+        return new TWorkedOutName(widget, *role);
     return new QAccessibleWidget(widget, *role);
 }
 
@@ -57,8 +95,8 @@ void UseFactory()
 }
 
 // Sets the description of a control without telling readers that it changed: a told result is spoken through
-// the window's notice, and a reader told of the new description may speak it for the focused control, a second
-// time. The description is read when a reader asks for it.
+// the window's notice, and a reader told of the new description may speak it for the focused control, a
+// second time. The description is read when a reader asks for it.
 void DescribeQuietly(QWidget &control, const QString &description)
 {
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
@@ -108,6 +146,21 @@ void UseWindowRole(QWidget &window)
 {
     UseAccessibleRole(*window.metaObject(), QAccessible::Window);
     RemakeInterface(window);
+}
+
+void UseWorkedOutName(QWidget &control, std::function<QString()> name)
+{
+    UseFactory();
+    new TNameSource(&control, std::move(name));
+    RemakeInterface(control);
+}
+
+void NameChanged(QWidget &control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void HideFromReaders(QWidget &control)

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <functional>
+
 struct QMetaObject;
 
 namespace vcl {
@@ -17,6 +19,13 @@ void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role);
 // Makes `window`, and every widget of its class, a window to screen readers, even where Qt has already made
 // its interface, as it may when the layout sets the title.
 void UseWindowRole(QWidget &window);
+
+// Gives `control` a name for screen readers that `name` works out whenever a reader asks for it: for a name
+// that changes as often as a clock's time, nothing is worked out while no reader listens. Call it before the
+// control is first shown, and NameChanged at every change.
+void UseWorkedOutName(QWidget &control, std::function<QString()> name);
+// Tells listening readers that the worked-out name of `control` has changed; they then ask for it.
+void NameChanged(QWidget &control);
 
 // Keeps `control` from screen readers: a mark the eye needs beside controls that a reader names anyway (the
 // colons between the edits of a time), which a reader's review of the window would read as an item of its

@@ -4,11 +4,13 @@
 #include "DialogAnswer.h"
 #include "Seams.h"
 #include "Windows.h"
+#include "clockmodel/ClockInWords.h"
 #include "dialalarm/UAnalogWecker.h"
 #include "timedialog/UDialog.h"
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QTest>
 
@@ -184,6 +186,9 @@ void TestDialalarm::setsTheTime()
     QVERIFY(answer.answered);
     QCOMPARE(window.Picture(), Expected({std::uint32_t(h), std::uint32_t(m), 42}, {0, 0}));
     QVERIFY(window.form.findChildren<TDialog *>().isEmpty());
+    // Asked by a screen reader, also one that did not listen while the time changed, the face tells it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window.Face())->text(QAccessible::Name),
+             TimeInWords(h, m, 42));
 }
 
 void TestDialalarm::beepsInTheAlarmMinuteWhileArmed_data()

@@ -4,10 +4,12 @@
 #include "DialogAnswer.h"
 #include "Seams.h"
 #include "Windows.h"
+#include "clockmodel/ClockInWords.h"
 #include "dialclock/UAnalogUhr.h"
 #include "timedialog/UDialog.h"
 #include "vcl/Application.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -155,6 +157,9 @@ void TestDialclock::setsHoursAndMinutes()
         QCOMPARE(window.Picture(), Expected({7, 30, 42}));
     window.Tick(); // the seconds run on
     QCOMPARE(window.Picture(), Expected({std::uint32_t(h), std::uint32_t(m), 43}));
+    // Asked by a screen reader, also one that did not listen while the time changed, the face tells it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window.Face())->text(QAccessible::Name),
+             TimeInWords(h, m, 43));
 }
 
 void TestDialclock::runsOnWhileTheDialogIsOpen()
