@@ -111,7 +111,11 @@ void TCanvas::LineTo(int x, int y)
     const QPoint deviceFrom = DevicePoint(from, width, odd);
     const QPoint deviceTo = DevicePoint(to, width, odd);
     QPainter &painter = Painter();
-    painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    // The painter keeps its pen from line to line: a new one only where the colour or the width changes,
+    // or on a new painter, whose own pen has square ends.
+    const QPen &pen = painter.pen();
+    if (pen.color() != FPenColor || pen.width() != width || pen.capStyle() != Qt::FlatCap)
+        painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawLine(deviceFrom, deviceTo);
     FPenPos = to;
     // Only the band the line covers can have changed. Half a pen width on every side holds the band,
@@ -135,8 +139,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 QPainter &TCanvas::Painter()
 {
-    // Opened at the first figure and kept until the picture is shown or read: a tick's hands are drawn
-    // through one painter, not one each.
+    // Opened at the first figure and kept until the picture is read, copied or made anew: a tick's hands are
+    // drawn through one painter, not one each, and a repaint, which only copies from the picture, leaves it
+    // open for the next tick.
     if (!FPainter)
         FPainter.emplace(&FPicture);
     return *FPainter;
@@ -285,8 +290,6 @@ void TImage::paintEvent(QPaintEvent *event)
 {
     if (FPicture.isNull())
         return;
-    if (FCanvas)
-        FCanvas->Finish();
     if (const qreal ratio = devicePixelRatioF(); ratio != FRatio && FRedraw) {
         MakePicture(ratio);
         FCanvas->Restart(ratio);

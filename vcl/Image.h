@@ -64,7 +64,7 @@ private:
     // A fresh canvas at another ratio, for a picture made again: the default pen and brush.
     void Restart(qreal ratio);
     QPainter &Painter();
-    // Ends the painter, so that the picture can be shown, copied or replaced.
+    // Ends the painter, so that the picture can be read, copied or replaced.
     void Finish();
 
     QImage &FPicture;
