@@ -55,7 +55,10 @@ private:
 
 const TNameSource *NameSource(const QWidget &control)
 {
-    return control.findChild<const TNameSource *>(TNameSource::Name(), Qt::FindDirectChildrenOnly);
+    // Found by its name, which no other object has: a class without its own meta-object cannot be asked for
+    // by type.
+    return static_cast<const TNameSource *>(
+        control.findChild<const QObject *>(TNameSource::Name(), Qt::FindDirectChildrenOnly));
 }
 
 // A control whose name is worked out when a reader asks for it.
