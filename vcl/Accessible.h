@@ -21,8 +21,9 @@ void UseAccessibleRole(const QMetaObject &type, QAccessible::Role role);
 void UseWindowRole(QWidget &window);
 
 // Gives `control` a name for screen readers that `name` works out whenever a reader asks for it: for a name
-// that changes as often as a clock's time, nothing is worked out while no reader listens. Call it before the
-// control is first shown, and NameChanged at every change.
+// that changes as often as a clock's time, nothing is worked out while no reader listens. The control's
+// class, or a class it derives from, has its role from UseAccessibleRole. Call it before the control is first
+// shown, and NameChanged at every change.
 void UseWorkedOutName(QWidget &control, std::function<QString()> name);
 // Tells listening readers that the worked-out name of `control` has changed; they then ask for it.
 void NameChanged(QWidget &control);
