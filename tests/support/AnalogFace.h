@@ -5,14 +5,11 @@
 #include "analogface/UAnalog.h"
 #include "clockmodel/UClock.h"
 
-#include <QEvent>
-#include <QHash>
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
 #include <numbers>
-#include <numeric>
 #include <optional>
 
 // What the picture of an analog clock window must be, drawn afresh: the bare silver dial, then the hands of
@@ -54,26 +51,6 @@ inline QImage ExpectedFace(int size, TClockTime time, std::optional<TAlarmTime> 
     hand(vcl::clBlack, 4, 7, face.HourAngle(clock));
     return face.Picture();
 }
-
-// Counts the paint events of the widgets it watches.
-class TPaintCounter : public QObject
-{
-public:
-    void Watch(QWidget *widget) { widget->installEventFilter(this); }
-    int Count(const QWidget *widget) const { return FPaints.value(widget); }
-    int Total() const { return std::accumulate(FPaints.cbegin(), FPaints.cend(), 0); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++FPaints[watched];
-        return false;
-    }
-
-private:
-    QHash<const QObject *, int> FPaints;
-};
 
 // Every hand of the analog programs (length, pen width) at every minute mark and at angles between, drawn in
 // black and then drawn again in the face colour, in the order the windows use, on a face of that size: the

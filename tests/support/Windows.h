@@ -5,11 +5,14 @@
 #include "SourceLocation.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
+#include <numeric>
 #include <type_traits>
 
 // Driving a window's controls by name, as a user would. A name that the window lacks fails the test function
@@ -73,3 +76,23 @@ inline void Show(QWidget &window, TWhere where)
 {
     Check(ShowAndWait(window), "the window came up on the screen", where);
 }
+
+// Counts the paint events of the widgets it watches.
+class TPaintCounter : public QObject
+{
+public:
+    void Watch(QWidget *widget) { widget->installEventFilter(this); }
+    int Count(const QWidget *widget) const { return FPaints.value(widget); }
+    int Total() const { return std::accumulate(FPaints.cbegin(), FPaints.cend(), 0); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++FPaints[watched];
+        return false;
+    }
+
+private:
+    QHash<const QObject *, int> FPaints;
+};

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
+#include "Windows.h"
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
 
@@ -114,23 +115,15 @@ void TestEdit::caretHoldsStillInALongText()
     edit.setFocus();
     edit.insert(u"7"_s.repeated(length)); // as a paste does
 
-    struct TPaints : QObject
-    {
-        int count = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            count += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } paints;
+    TPaintCounter paints;
     QTest::qWait(100); // the repaint of the pasted text itself
-    edit.installEventFilter(&paints);
+    paints.Watch(&edit);
     if (blinks) {
-        QVERIFY(QTest::qWaitFor([&paints] { return paints.count >= 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return paints.Count(&edit) >= 2; }, 5000));
     } else {
         // A blink comes every half of the desktop's flash time (a second by default).
         QTest::qWait(1500);
-        QCOMPARE(paints.count, 0);
+        QCOMPARE(paints.Count(&edit), 0);
     }
     // Inside the frame, which shows the focus too, only the caret tells the edit with the focus from the one
     // without: held still, it is shown.
