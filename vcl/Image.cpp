@@ -9,66 +9,53 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace vcl {
 
 namespace {
-// A tick draws a few figures; more pile up only while the event loop is held up, and then into the last one.
-constexpr std::size_t MaxDrawn = 16;
+// A tick writes a few hundred runs, a face drawn anew a few thousand. Only a handler that draws much more
+// before the event loop takes over writes more than this; the next send then shows the whole picture.
+constexpr std::size_t MaxRuns = 4096;
+// Device coordinates are kept within this distance of the picture's corner, and pen widths below it: far
+// beyond any picture, and near enough for a band's arithmetic to stay exact in 64 bits.
+constexpr qreal FarOut = 1 << 24;
 
-// A 32-bit picture's pixels, row after row, `stride` pixels apart.
-struct TPixels
+// Sets runs of pixels in one colour, and notes each run it wrote.
+class TFill
 {
-    explicit TPixels(const QImage &picture)
-        : bits(reinterpret_cast<const QRgb *>(picture.constBits())), stride(picture.bytesPerLine() / 4)
+public:
+    TFill(QImage &picture, const QColor &color, std::vector<TRun> *written)
+        // Writing a picture that somebody holds a copy of gives the picture pixels of its own first.
+        : FBits(reinterpret_cast<QRgb *>(picture.bits())), // clazy:exclude=detaching-member
+          FStride(picture.bytesPerLine() / 4), FSize(picture.size()), FColor(color.rgb()), FWritten(written)
     {}
-    const QRgb *Row(int y) const { return bits + static_cast<qsizetype>(y) * stride; }
-    const QRgb *bits;
-    qsizetype stride;
+
+    int Height() const { return FSize.height(); }
+    int Width() const { return FSize.width(); }
+
+    // The pixels of row y from first to last, both included, all in the picture.
+    void Run(int y, int first, int last)
+    {
+        QRgb *const row = FBits + static_cast<qsizetype>(y) * FStride;
+        std::fill(row + first, row + last + 1, FColor);
+        if (FWritten)
+            FWritten->push_back({y, first, last});
+    }
+
+private:
+    QRgb *FBits;
+    qsizetype FStride;
+    QSize FSize;
+    QRgb FColor;
+    std::vector<TRun> *FWritten;
 };
 
-bool Alike(const QRgb *a, const QRgb *b, int from, int to)
-{
-    return from >= to ||
-           std::memcmp(a + from, b + from, static_cast<std::size_t>(to - from) * sizeof(QRgb)) == 0;
-}
-
-// Widens `box` (left, top, right, bottom; empty while right < left) to hold every pixel of `area` where the
-// two pictures of one size differ. Rows that are alike are passed over whole; in a row that differs only the
-// pixels outside the box so far are looked at, as only they can widen it.
-void AddDifferences(const TPixels &now, const TPixels &before, const QRect &area, int (&box)[4])
-{
-    auto &[left, top, right, bottom] = box;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb *a = now.Row(y);
-        const QRgb *b = before.Row(y);
-        if (Alike(a, b, area.left(), area.right() + 1))
-            continue;
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-        const int leftEnd = right < left ? area.right() + 1 : std::min(left, area.right() + 1);
-        if (!Alike(a, b, area.left(), leftEnd)) {
-            int x = area.left();
-            while (a[x] == b[x])
-                ++x;
-            left = x;
-        }
-        const int rightEnd = right < left ? area.left() - 1 : std::max(right, area.left() - 1);
-        if (!Alike(a, b, rightEnd + 1, area.right() + 1)) {
-            int x = area.right();
-            while (a[x] == b[x])
-                --x;
-            right = x;
-        }
-    }
-}
-
-// Fills the pixels whose centres lie in the ellipse inscribed in the rectangle, one row at a time. Our own
-// scan rather than the painter's, so that the disc is symmetric and touches all four sides: the outline is a
-// disc of the pen's colour with the brush's disc, smaller by the pen's width, on top, wholly inside the
-// rectangle.
-void FillEllipse(QPainter &painter, const QRect &bounds, const QColor &color)
+// Fills the pixels whose centres lie in the ellipse inscribed in the rectangle, one row at a time, so that
+// the disc is symmetric and touches all four sides: the outline is a disc of the pen's colour with the
+// brush's disc, smaller by the pen's width, on top, wholly inside the rectangle.
+void FillEllipse(TFill &fill, const QRect &bounds)
 {
     if (bounds.isEmpty())
         return;
@@ -78,20 +65,100 @@ void FillEllipse(QPainter &painter, const QRect &bounds, const QColor &color)
     // Counted outwards from the middle, so that each row is symmetric; the offsets of pixel centres from the
     // middle are multiples of a half, exact in a double, so mirrored rows are alike too.
     const double firstOffset = width % 2 == 0 ? 0.5 : 0.0;
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    for (int y = std::max(bounds.top(), 0); y <= std::min(bounds.bottom(), fill.Height() - 1); ++y) {
         const double dy = (y + 0.5 - bounds.top() - radiusY) / radiusY;
         const double half = radiusX * std::sqrt(1.0 - dy * dy);
         const int n = static_cast<int>(std::floor(half + firstOffset)); // pixels on each side of the middle
-        const int left = bounds.left() + width / 2 - n;
-        const int right = bounds.left() + (width - 1) / 2 + n;
+        const int left = std::max(bounds.left() + width / 2 - n, 0);
+        const int right = std::min(bounds.left() + (width - 1) / 2 + n, fill.Width() - 1);
         if (left <= right)
-            painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), color);
+            fill.Run(y, left, right);
+    }
+}
+
+// The whole numbers i with lo <= k * i + b <= hi, for a b that changes from row to row.
+class TStrip
+{
+public:
+    TStrip(std::int64_t k, std::int64_t lo, std::int64_t hi)
+        // -hi <= -k * i - b <= -lo says the same, with a positive factor.
+        : FSign(k < 0 ? -1 : 1), FK(FSign * k), FLo(k < 0 ? -hi : lo), FHi(k < 0 ? -lo : hi),
+          FPerK(k == 0 ? 0.0 : 1.0 / static_cast<double>(FK))
+    {}
+
+    // Narrows [first, last] to the i of this strip. A floating-point estimate says where its two ends lie;
+    // exact integer tests settle them, so that the same band always gets the same pixels.
+    void Narrow(std::int64_t b, std::int64_t &first, std::int64_t &last) const
+    {
+        b *= FSign;
+        if (FK == 0) {
+            if (b < FLo || b > FHi)
+                last = first - 1;
+            return;
+        }
+        auto from = static_cast<std::int64_t>(static_cast<double>(FLo - b) * FPerK);
+        while (FK * from + b < FLo)
+            ++from;
+        while (FK * (from - 1) + b >= FLo)
+            --from;
+        auto to = static_cast<std::int64_t>(static_cast<double>(FHi - b) * FPerK);
+        while (FK * to + b > FHi)
+            --to;
+        while (FK * (to + 1) + b <= FHi)
+            ++to;
+        first = std::max(first, from);
+        last = std::min(last, to);
+    }
+
+private:
+    std::int64_t FSign;
+    std::int64_t FK;
+    std::int64_t FLo;
+    std::int64_t FHi;
+    double FPerK;
+};
+
+// Fills the band of the given width from `from` to `to` with flat ends: the pixels whose centres lie in it,
+// one run per row. Each end stands for the band's centre line: a pixel's centre for an odd width, the corner
+// between four pixels for an even one. A centre on the band's side counts as inside; on its ends, inside at
+// `from` and outside at `to`, so that two bands that meet end to end share no pixel.
+void FillBand(TFill &fill, QPoint from, QPoint to, int width)
+{
+    const std::int64_t dx = to.x() - from.x();
+    const std::int64_t dy = to.y() - from.y();
+    const std::int64_t lengthSquared = dx * dx + dy * dy;
+    if (lengthSquared == 0)
+        return;
+    // In half pixels, so that every centre has whole coordinates: v is a pixel's centre less the band's
+    // start, doubled. The pixel is inside when 0 <= v . d < 2 |d|^2 (between the ends) and |v x d| <=
+    // width |d| (within the sides); the latter bound is cut to a whole number, as v x d is one.
+    const std::int64_t shift = width % 2 == 0 ? 1 : 0;
+    const std::int64_t side = static_cast<std::int64_t>(
+        std::min(std::floor(width * std::sqrt(static_cast<long double>(lengthSquared))), 0x1p60L));
+    // No centre further than half the width from either end's row lies in the band.
+    const std::int64_t reach = width / 2 + 1;
+    const auto top = static_cast<int>(std::max<std::int64_t>(std::min(from.y(), to.y()) - reach, 0));
+    const auto bottom =
+        static_cast<int>(std::min<std::int64_t>(std::max(from.y(), to.y()) + reach, fill.Height() - 1));
+    const TStrip between(2 * dx, 0, 2 * lengthSquared - 1);
+    const TStrip within(2 * dy, -side, side);
+    const std::int64_t vx0 = shift - 2 * static_cast<std::int64_t>(from.x()); // v's x, less 2 i
+    for (int y = top; y <= bottom; ++y) {
+        const std::int64_t vy = 2 * (static_cast<std::int64_t>(y) - from.y()) + shift;
+        std::int64_t first = 0;
+        std::int64_t last = fill.Width() - 1;
+        between.Narrow(vx0 * dx + vy * dy, first, last);
+        within.Narrow(vx0 * dy - vy * dx, first, last);
+        if (first <= last)
+            fill.Run(y, static_cast<int>(first), static_cast<int>(last));
     }
 }
 } // namespace
 
 TCanvas::TCanvas(QImage &picture, QWidget &view, qreal ratio) : FPicture(picture), FView(view), FRatio(ratio)
 {
+    // Taken at its full size once, rather than grown step by step through the first drawings.
+    FRuns.reserve(MaxRuns);
     FSend.setSingleShot(true);
     FSend.setInterval(0);
     QObject::connect(&FSend, &QTimer::timeout, &FView, [this] { SendChanges(); });
@@ -104,24 +171,13 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    const QPoint from = FPenPos;
     const QPoint to{x, y};
     const int width = DeviceWidth(FPenWidth);
     const bool odd = FPenWidth % 2 != 0;
-    const QPoint deviceFrom = DevicePoint(from, width, odd);
-    const QPoint deviceTo = DevicePoint(to, width, odd);
-    QPainter &painter = Painter();
-    // The painter keeps its pen from line to line: a new one only where the colour or the width changes,
-    // or on a new painter, whose own pen has square ends.
-    const QPen &pen = painter.pen();
-    if (pen.color() != FPenColor || pen.width() != width || pen.capStyle() != Qt::FlatCap)
-        painter.setPen(QPen(FPenColor, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawLine(deviceFrom, deviceTo);
+    TFill fill(FPicture, FPenColor, Written());
+    FillBand(fill, DevicePoint(FPenPos, width, odd), DevicePoint(to, width, odd), width);
     FPenPos = to;
-    // Only the band the line covers can have changed. Half a pen width on every side holds the band,
-    // whatever its slope.
-    const int margin = width / 2 + 1;
-    Changed(QRect(deviceTo, deviceFrom).normalized().adjusted(-margin, -margin, margin, margin));
+    Drawn();
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -132,29 +188,17 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const QRect device(QPoint(DeviceEdge(outer.left()), DeviceEdge(outer.top())),
                        QPoint(DeviceEdge(outer.right() + 1) - 1, DeviceEdge(outer.bottom() + 1) - 1));
     const int width = DeviceWidth(FPenWidth);
-    FillEllipse(Painter(), device, FPenColor);
-    FillEllipse(Painter(), device.adjusted(width, width, -width, -width), FBrushColor);
-    Changed(device);
-}
-
-QPainter &TCanvas::Painter()
-{
-    // Opened at the first figure and kept until the picture is read, copied or made anew: a tick's hands are
-    // drawn through one painter, not one each, and a repaint, which only copies from the picture, leaves it
-    // open for the next tick.
-    if (!FPainter)
-        FPainter.emplace(&FPicture);
-    return *FPainter;
-}
-
-void TCanvas::Finish()
-{
-    FPainter.reset();
+    TFill outline(FPicture, FPenColor, Written());
+    FillEllipse(outline, device);
+    TFill inside(FPicture, FBrushColor, Written());
+    FillEllipse(inside, device.adjusted(width, width, -width, -width));
+    Drawn();
 }
 
 int TCanvas::DeviceWidth(int width) const
 {
-    return static_cast<int>(std::lround(width * FRatio));
+    // At least one pixel, as the thinnest pen draws; a band wider than any picture covers it all the same.
+    return static_cast<int>(std::clamp(std::lround(width * FRatio), 1L, static_cast<long>(FarOut)));
 }
 
 QPoint TCanvas::DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const
@@ -167,58 +211,69 @@ QPoint TCanvas::DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const
     const qreal shift = oddWidth ? 0.5 : 0.0;
     const auto map = [&](int u) {
         const qreal centre = (u + shift) * FRatio;
-        return static_cast<int>(std::floor(deviceWidth % 2 != 0 ? centre : centre + 0.5));
+        return static_cast<int>(
+            std::clamp(std::floor(deviceWidth % 2 != 0 ? centre : centre + 0.5), -FarOut, FarOut));
     };
     return {map(point.x()), map(point.y())};
 }
 
 int TCanvas::DeviceEdge(int x) const
 {
-    return static_cast<int>(std::floor(x * FRatio + 0.5));
+    return static_cast<int>(std::clamp(std::floor(x * FRatio + 0.5), -FarOut, FarOut));
 }
 
-void TCanvas::Changed(const QRect &deviceArea)
+std::vector<TRun> *TCanvas::Written()
 {
-    if (FQuiet)
+    // While the picture is drawn again inside a repaint, which shows all of it, nothing need be sent.
+    return FQuiet ? nullptr : &FRuns;
+}
+
+void TCanvas::Drawn()
+{
+    if (FRuns.empty())
         return;
-    const QRect area = deviceArea & FPicture.rect();
-    // A figure inside a rectangle drawn into since the changes were last sent (a hand drawn over and drawn
-    // anew at the same angle) adds nothing to look at.
-    if (area.isEmpty() ||
-        std::any_of(FDrawn.cbegin(), FDrawn.cend(), [&](const QRect &drawn) { return drawn.contains(area); }))
+    if (FRuns.size() > MaxRuns) {
+        ShowWhole();
         return;
-    // The first figure since then: the changes are sent once the handler has drawn all of its figures and
-    // the event loop takes over.
-    if (FDrawn.empty())
+    }
+    // The changes are sent once the handler has drawn all of its figures and the event loop takes over.
+    if (!FSend.isActive())
         FSend.start();
-    if (FDrawn.size() < MaxDrawn)
-        FDrawn.push_back(area);
-    else
-        FDrawn.back() |= area;
 }
 
 void TCanvas::SendChanges()
 {
-    if (FShown.isNull()) {
+    if (FSendWhole) {
         Shown();
         FView.update();
         return;
     }
-    // Only where figures were drawn can the picture differ from what the screen shows.
-    int box[4] = {FPicture.width(), FPicture.height(), -1, -1};
-    for (const QRect &drawn : FDrawn)
-        AddDifferences(TPixels(FPicture), TPixels(FShown), drawn, box);
-    FDrawn.clear();
-    const QRect changed(QPoint(box[0], box[1]), QPoint(box[2], box[3]));
-    if (changed.isEmpty())
-        return;
-    const TPixels from(FPicture);
+    // Only the pixels the figures wrote can differ from what the screen shows. Where a run differs, its
+    // changed part is copied to what the screen shows and joins the box to send. A hand drawn over and drawn
+    // again in place writes runs that differ nowhere, and sends nothing.
+    const auto *const now = reinterpret_cast<const QRgb *>(FPicture.constBits());
+    const qsizetype nowStride = FPicture.bytesPerLine() / 4;
     // FShown is a copy of its own, never shared, so asking for its bits copies nothing.
     auto *const shown = reinterpret_cast<QRgb *>(FShown.bits()); // clazy:exclude=detaching-member
-    const qsizetype stride = FShown.bytesPerLine() / 4;
-    const auto bytes = static_cast<std::size_t>(changed.width()) * sizeof(QRgb);
-    for (int y = changed.top(); y <= changed.bottom(); ++y)
-        std::memcpy(shown + y * stride + changed.left(), from.Row(y) + changed.left(), bytes);
+    const qsizetype shownStride = FShown.bytesPerLine() / 4;
+    QRect changed;
+    for (const TRun &run : FRuns) {
+        const QRgb *const a = now + run.y * nowStride;
+        QRgb *const b = shown + run.y * shownStride;
+        int first = run.first;
+        int last = run.last;
+        while (first <= last && a[first] == b[first])
+            ++first;
+        if (first > last)
+            continue;
+        while (a[last] == b[last])
+            --last;
+        std::copy(a + first, a + last + 1, b + first);
+        changed |= QRect(QPoint(first, run.y), QPoint(last, run.y));
+    }
+    FRuns.clear();
+    if (changed.isEmpty())
+        return;
     // In logical pixels, rounded outwards.
     FView.repaint(QRect(QPoint(static_cast<int>(std::floor(changed.left() / FRatio)),
                                static_cast<int>(std::floor(changed.top() / FRatio))),
@@ -228,16 +283,23 @@ void TCanvas::SendChanges()
 
 void TCanvas::ShowWhole()
 {
-    FShown = QImage();
-    FDrawn.clear();
-    FSend.start();
+    FSendWhole = true;
+    FRuns.clear();
+    if (!FSend.isActive())
+        FSend.start();
 }
 
 void TCanvas::Shown()
 {
-    // A copy of its own: the canvas's painter may still be drawing on the picture.
-    FShown = FPicture.copy();
-    FDrawn.clear();
+    // A copy of its own, as the next figure writes into the picture's pixels; refilled in place while the
+    // picture keeps its size, rather than a block as large given back and taken again.
+    if (FShown.size() == FPicture.size() && FShown.format() == FPicture.format())
+        std::memcpy(FShown.bits(), FPicture.constBits(), // clazy:exclude=detaching-member
+                    static_cast<std::size_t>(FPicture.sizeInBytes()));
+    else
+        FShown = FPicture.copy();
+    FSendWhole = false;
+    FRuns.clear();
 }
 
 void TCanvas::Restart(qreal ratio)
@@ -269,16 +331,11 @@ TCanvas &TImage::Canvas()
 
 const QImage &TImage::Picture() const
 {
-    // Whoever reads or copies the picture gets it with all drawing done, and a copy is never painted on.
-    if (FCanvas)
-        FCanvas->Finish();
     return FPicture;
 }
 
 void TImage::MakePicture(qreal ratio)
 {
-    if (FCanvas)
-        FCanvas->Finish();
     FRatio = ratio;
     FPicture = QImage(static_cast<int>(std::ceil(FSize.width() * FRatio)),
                       static_cast<int>(std::ceil(FSize.height() * FRatio)), QImage::Format_RGB32);
@@ -295,7 +352,6 @@ void TImage::paintEvent(QPaintEvent *event)
         FCanvas->Restart(ratio);
         FCanvas->FQuiet = true;
         FRedraw();
-        FCanvas->Finish();
         FCanvas->FQuiet = false;
         FCanvas->Shown();
         // All of the new picture must reach the screen, not only the part this repaint was asked for.

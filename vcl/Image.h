@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
@@ -14,13 +13,22 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace vcl {
 
+// A run of pixels that a figure wrote: in row y, from first to last, both included, in device pixels.
+struct TRun
+{
+    int y;
+    int first;
+    int last;
+};
+
 // Draws into a picture with a pen (colour, width) and a brush (colour), never antialiased, so that the same
 // figure drawn twice covers exactly the same pixels: drawing a line again in the colour beneath removes it.
+// The figures are scanned row by row and written straight into the picture's pixels: a pixel belongs to a
+// figure when its centre lies inside it.
 // Coordinates and pen widths are logical pixels of the control, x to the right and y downwards; what falls
 // outside is cut off. On a screen of device pixel ratio r the picture holds r x r device pixels for each
 // logical one, and every figure is mapped to whole device pixels by the same arithmetic each time, so it is
@@ -54,31 +62,31 @@ private:
     int DeviceWidth(int width) const;
     QPoint DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const;
     int DeviceEdge(int x) const;
-    void Changed(const QRect &deviceArea);
+    // Where a figure notes the runs it writes, if anywhere.
+    std::vector<TRun> *Written();
+    // After a figure: what it wrote waits to be sent.
+    void Drawn();
     // Sends the screen one box: the one that holds every pixel the figures since the last call changed.
     void SendChanges();
     // The picture as it now stands is what the screen shows or has been asked to show in full.
     void Shown();
-    // The next send shows the whole picture, whatever was drawn: for a new picture.
+    // The next send shows the whole picture, whatever was drawn: for a new picture, or after more figures
+    // than are worth looking through.
     void ShowWhole();
     // A fresh canvas at another ratio, for a picture made again: the default pen and brush.
     void Restart(qreal ratio);
-    QPainter &Painter();
-    // Ends the painter, so that the picture can be read, copied or replaced.
-    void Finish();
 
     QImage &FPicture;
-    std::optional<QPainter> FPainter;
     QWidget &FView;
     qreal FRatio;
     // While the picture is drawn again inside a repaint, which shows all of it anyway.
     bool FQuiet = false;
     // What the screen was last asked to show, so that a figure drawn over with what lay beneath it (a hand
-    // erased and drawn again where it was) sends nothing; null until a new picture is first sent whole.
+    // erased and drawn again where it was) sends nothing; null until the first picture is sent whole.
     QImage FShown;
-    // In device pixels, the rectangles the figures drew into since the changes were last sent; they keep
-    // their storage from tick to tick.
-    std::vector<QRect> FDrawn;
+    bool FSendWhole = false;
+    // The runs the figures wrote since the changes were last sent; they keep their storage from tick to tick.
+    std::vector<TRun> FRuns;
     QTimer FSend;
     QColor FPenColor = clBlack;
     int FPenWidth = 1;

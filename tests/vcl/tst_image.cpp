@@ -5,6 +5,7 @@
 #include "vcl/Image.h"
 
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QTest>
 
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void ellipseOutlineLiesInside();
     void linesHaveFlatEnds_data();
     void linesHaveFlatEnds();
+    void lineCoversTheCentresInItsBand_data();
+    void lineCoversTheCentresInItsBand();
     void lineDrawnAgainInBackgroundLeavesNoTrace_data();
     void lineDrawnAgainInBackgroundLeavesNoTrace();
     void drawingOutsideIsCutOff();
@@ -166,6 +169,59 @@ void TestImage::linesHaveFlatEnds()
     QCOMPARE(canvas.penPos(), to);
     QCOMPARE(Extent(image.Picture(), vcl::clWhite), covered);
     QCOMPARE(Extent(image.Picture().copy(covered), vcl::clBlack), QRect());
+}
+
+void TestImage::lineCoversTheCentresInItsBand_data()
+{
+    QTest::addColumn<QLine>("line");
+    QTest::addColumn<int>("penWidth");
+
+    QTest::newRow("shallow, thin") << QLine(3, 40, 95, 31) << 1;
+    QTest::newRow("steep, 2 wide") << QLine(50, 2, 57, 78) << 2;
+    QTest::newRow("diagonal, 3 wide") << QLine(10, 10, 70, 70) << 3;
+    QTest::newRow("up and left, 4 wide") << QLine(90, 75, 20, 30) << 4;
+    QTest::newRow("almost upright, 7 wide") << QLine(40, 70, 41, 5) << 7;
+    QTest::newRow("from far outside, 6 wide") << QLine(-4000, 2500, 60, 40) << 6;
+    QTest::newRow("out through the corner, 5 wide") << QLine(80, 50, 150, 120) << 5;
+}
+
+void TestImage::lineCoversTheCentresInItsBand()
+{
+    QFETCH(QLine, line);
+    QFETCH(int, penWidth);
+    vcl::TImage image;
+    image.resize(100, 80);
+    vcl::TCanvas &canvas = image.Canvas();
+    canvas.setPenWidth(penWidth);
+    canvas.MoveTo(line.x1(), line.y1());
+    canvas.LineTo(line.x2(), line.y2());
+
+    // The band's centre line runs through the middle of the pixels the ends name for an odd width, along
+    // their top-left corners for an even one. A pixel is drawn when its centre lies in the band: between the
+    // ends and within half the width of that line. Centres on the band's edge may go either way.
+    const double shift = penWidth % 2 != 0 ? 0.5 : 0.0;
+    const double ax = line.x1() + shift;
+    const double ay = line.y1() + shift;
+    const double dx = line.dx();
+    const double dy = line.dy();
+    const double length = std::hypot(dx, dy);
+    int wrong = 0;
+    int inside = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const double vx = x + 0.5 - ax;
+            const double vy = y + 0.5 - ay;
+            const double along = (vx * dx + vy * dy) / length;
+            const double across = std::abs(vx * dy - vy * dx) / length;
+            const double margin = std::min({along, length - along, penWidth / 2.0 - across});
+            if (std::abs(margin) < 1e-9)
+                continue;
+            inside += margin > 0 ? 1 : 0;
+            wrong += (margin > 0) != (image.Picture().pixelColor(x, y) == vcl::clBlack) ? 1 : 0;
+        }
+    }
+    QVERIFY(inside > 0);
+    QCOMPARE(wrong, 0);
 }
 
 void TestImage::lineDrawnAgainInBackgroundLeavesNoTrace_data()
