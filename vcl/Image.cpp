@@ -256,22 +256,29 @@ void TCanvas::SendChanges()
     // FShown is a copy of its own, never shared, so asking for its bits copies nothing.
     auto *const shown = reinterpret_cast<QRgb *>(FShown.bits()); // clazy:exclude=detaching-member
     const qsizetype shownStride = FShown.bytesPerLine() / 4;
-    QRect changed;
+    int left = FPicture.width();
+    int top = FPicture.height();
+    int right = -1;
+    int bottom = -1;
     for (const TRun &run : FRuns) {
         const QRgb *const a = now + run.y * nowStride;
         QRgb *const b = shown + run.y * shownStride;
-        int first = run.first;
-        int last = run.last;
-        while (first <= last && a[first] == b[first])
-            ++first;
-        if (first > last)
-            continue;
-        while (a[last] == b[last])
-            --last;
-        std::copy(a + first, a + last + 1, b + first);
-        changed |= QRect(QPoint(first, run.y), QPoint(last, run.y));
+        bool differs = false;
+        for (int x = run.first; x <= run.last; ++x) {
+            if (a[x] == b[x])
+                continue;
+            b[x] = a[x];
+            left = std::min(left, x);
+            right = std::max(right, x);
+            differs = true;
+        }
+        if (differs) {
+            top = std::min(top, run.y);
+            bottom = std::max(bottom, run.y);
+        }
     }
     FRuns.clear();
+    const QRect changed(QPoint(left, top), QPoint(right, bottom));
     if (changed.isEmpty())
         return;
     // In logical pixels, rounded outwards.
