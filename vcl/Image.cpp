@@ -26,7 +26,7 @@ constexpr qreal FarOut = 1 << 24;
 class TFill
 {
 public:
-    TFill(QImage &picture, const QColor &color, std::vector<TRun> *written)
+    TFill(QImage &picture, const QColor &color, std::vector<TRun> &written)
         // Writing a picture that somebody holds a copy of gives the picture pixels of its own first.
         : FBits(reinterpret_cast<QRgb *>(picture.bits())), // clazy:exclude=detaching-member
           FStride(picture.bytesPerLine() / 4), FSize(picture.size()), FColor(color.rgb()), FWritten(written)
@@ -39,9 +39,9 @@ public:
     void Run(int y, int first, int last)
     {
         QRgb *const row = FBits + static_cast<qsizetype>(y) * FStride;
-        std::fill(row + first, row + last + 1, FColor);
-        if (FWritten)
-            FWritten->push_back({y, first, last});
+        for (int x = first; x <= last; ++x)
+            row[x] = FColor;
+        FWritten.push_back({y, first, last});
     }
 
 private:
@@ -49,7 +49,7 @@ private:
     qsizetype FStride;
     QSize FSize;
     QRgb FColor;
-    std::vector<TRun> *FWritten;
+    std::vector<TRun> &FWritten;
 };
 
 // Fills the pixels whose centres lie in the ellipse inscribed in the rectangle, one row at a time, so that
@@ -76,46 +76,86 @@ void FillEllipse(TFill &fill, const QRect &bounds)
     }
 }
 
-// The whole numbers i with lo <= k * i + b <= hi, for a b that changes from row to row.
+// x / k rounded down, for k > 0.
+std::int64_t FloorDiv(std::int64_t x, std::int64_t k)
+{
+    const std::int64_t q = x / k;
+    return q * k > x ? q - 1 : q;
+}
+
+// x / k rounded down, for k > 0, while x grows by a fixed step from one row to the next: the quotient and
+// the remainder are carried on with additions alone.
+class TFloorWalk
+{
+public:
+    TFloorWalk(std::int64_t x, std::int64_t k, std::int64_t step)
+        : FK(k), FQuotient(FloorDiv(x, k)), FRemainder(x - FQuotient * k), FStepQuotient(FloorDiv(step, k)),
+          FStepRemainder(step - FStepQuotient * k)
+    {}
+
+    std::int64_t Value() const { return FQuotient; }
+
+    void Next()
+    {
+        FQuotient += FStepQuotient;
+        FRemainder += FStepRemainder;
+        if (FRemainder >= FK) {
+            FRemainder -= FK;
+            ++FQuotient;
+        }
+    }
+
+private:
+    std::int64_t FK;
+    std::int64_t FQuotient;
+    std::int64_t FRemainder; // 0 <= FRemainder < FK
+    std::int64_t FStepQuotient;
+    std::int64_t FStepRemainder; // 0 <= FStepRemainder < FK
+};
+
+// The whole numbers i of a row with lo <= k * i + b <= hi, where b grows by a fixed step from one row to
+// the next. Both ends are exact in every row, so the same band always gets the same pixels.
 class TStrip
 {
 public:
-    TStrip(std::int64_t k, std::int64_t lo, std::int64_t hi)
-        // -hi <= -k * i - b <= -lo says the same, with a positive factor.
-        : FSign(k < 0 ? -1 : 1), FK(FSign * k), FLo(k < 0 ? -hi : lo), FHi(k < 0 ? -lo : hi),
-          FPerK(k == 0 ? 0.0 : 1.0 / static_cast<double>(FK))
+    TStrip(std::int64_t k, std::int64_t b, std::int64_t step, std::int64_t lo, std::int64_t hi)
+        // -hi <= -k * i - b <= -lo says the same, with a factor that is not negative.
+        : FSign(k < 0 ? -1 : 1), FK(FSign * k), FB(FSign * b), FStep(FSign * step), FLo(k < 0 ? -hi : lo),
+          FHi(k < 0 ? -lo : hi),
+          // i >= (lo - b) / k rounded up, which is -((b - lo) / k rounded down), and i <= (hi - b) / k
+          // rounded down; unused where k is 0, which any positive stand-in serves.
+          FFrom(FB - FLo, std::max<std::int64_t>(FK, 1), FStep),
+          FTo(FHi - FB, std::max<std::int64_t>(FK, 1), -FStep)
     {}
 
-    // Narrows [first, last] to the i of this strip. A floating-point estimate says where its two ends lie;
-    // exact integer tests settle them, so that the same band always gets the same pixels.
-    void Narrow(std::int64_t b, std::int64_t &first, std::int64_t &last) const
+    // Narrows [first, last] to the i of this strip in the current row.
+    void Narrow(std::int64_t &first, std::int64_t &last) const
     {
-        b *= FSign;
         if (FK == 0) {
-            if (b < FLo || b > FHi)
+            if (FB < FLo || FB > FHi)
                 last = first - 1;
             return;
         }
-        auto from = static_cast<std::int64_t>(static_cast<double>(FLo - b) * FPerK);
-        while (FK * from + b < FLo)
-            ++from;
-        while (FK * (from - 1) + b >= FLo)
-            --from;
-        auto to = static_cast<std::int64_t>(static_cast<double>(FHi - b) * FPerK);
-        while (FK * to + b > FHi)
-            --to;
-        while (FK * (to + 1) + b <= FHi)
-            ++to;
-        first = std::max(first, from);
-        last = std::min(last, to);
+        first = std::max(first, -FFrom.Value());
+        last = std::min(last, FTo.Value());
+    }
+
+    void Next()
+    {
+        FB += FStep;
+        FFrom.Next();
+        FTo.Next();
     }
 
 private:
     std::int64_t FSign;
     std::int64_t FK;
+    std::int64_t FB;
+    std::int64_t FStep;
     std::int64_t FLo;
     std::int64_t FHi;
-    double FPerK;
+    TFloorWalk FFrom;
+    TFloorWalk FTo;
 };
 
 // Fills the band of the given width from `from` to `to` with flat ends: the pixels whose centres lie in it,
@@ -140,15 +180,16 @@ void FillBand(TFill &fill, QPoint from, QPoint to, int width)
     const auto top = static_cast<int>(std::max<std::int64_t>(std::min(from.y(), to.y()) - reach, 0));
     const auto bottom =
         static_cast<int>(std::min<std::int64_t>(std::max(from.y(), to.y()) + reach, fill.Height() - 1));
-    const TStrip between(2 * dx, 0, 2 * lengthSquared - 1);
-    const TStrip within(2 * dy, -side, side);
-    const std::int64_t vx0 = shift - 2 * static_cast<std::int64_t>(from.x()); // v's x, less 2 i
-    for (int y = top; y <= bottom; ++y) {
-        const std::int64_t vy = 2 * (static_cast<std::int64_t>(y) - from.y()) + shift;
+    // v's x less 2 i, and v's y in the top row; from row to row v's y grows by 2.
+    const std::int64_t vx0 = shift - 2 * static_cast<std::int64_t>(from.x());
+    const std::int64_t vy = 2 * (static_cast<std::int64_t>(top) - from.y()) + shift;
+    TStrip between(2 * dx, vx0 * dx + vy * dy, 2 * dy, 0, 2 * lengthSquared - 1);
+    TStrip within(2 * dy, vx0 * dy - vy * dx, -2 * dx, -side, side);
+    for (int y = top; y <= bottom; ++y, between.Next(), within.Next()) {
         std::int64_t first = 0;
         std::int64_t last = fill.Width() - 1;
-        between.Narrow(vx0 * dx + vy * dy, first, last);
-        within.Narrow(vx0 * dy - vy * dx, first, last);
+        between.Narrow(first, last);
+        within.Narrow(first, last);
         if (first <= last)
             fill.Run(y, static_cast<int>(first), static_cast<int>(last));
     }
@@ -174,7 +215,7 @@ void TCanvas::LineTo(int x, int y)
     const QPoint to{x, y};
     const int width = DeviceWidth(FPenWidth);
     const bool odd = FPenWidth % 2 != 0;
-    TFill fill(FPicture, FPenColor, Written());
+    TFill fill(FPicture, FPenColor, FRuns);
     FillBand(fill, DevicePoint(FPenPos, width, odd), DevicePoint(to, width, odd), width);
     FPenPos = to;
     Drawn();
@@ -188,9 +229,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const QRect device(QPoint(DeviceEdge(outer.left()), DeviceEdge(outer.top())),
                        QPoint(DeviceEdge(outer.right() + 1) - 1, DeviceEdge(outer.bottom() + 1) - 1));
     const int width = DeviceWidth(FPenWidth);
-    TFill outline(FPicture, FPenColor, Written());
+    TFill outline(FPicture, FPenColor, FRuns);
     FillEllipse(outline, device);
-    TFill inside(FPicture, FBrushColor, Written());
+    TFill inside(FPicture, FBrushColor, FRuns);
     FillEllipse(inside, device.adjusted(width, width, -width, -width));
     Drawn();
 }
@@ -220,12 +261,6 @@ QPoint TCanvas::DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const
 int TCanvas::DeviceEdge(int x) const
 {
     return static_cast<int>(std::clamp(std::floor(x * FRatio + 0.5), -FarOut, FarOut));
-}
-
-std::vector<TRun> *TCanvas::Written()
-{
-    // While the picture is drawn again inside a repaint, which shows all of it, nothing need be sent.
-    return FQuiet ? nullptr : &FRuns;
 }
 
 void TCanvas::Drawn()
@@ -357,9 +392,8 @@ void TImage::paintEvent(QPaintEvent *event)
     if (const qreal ratio = devicePixelRatioF(); ratio != FRatio && FRedraw) {
         MakePicture(ratio);
         FCanvas->Restart(ratio);
-        FCanvas->FQuiet = true;
         FRedraw();
-        FCanvas->FQuiet = false;
+        // Drawn inside this repaint, which shows all of it: nothing that was drawn need be sent.
         FCanvas->Shown();
         // All of the new picture must reach the screen, not only the part this repaint was asked for.
         if (!(QRegion(rect()) - event->region()).isEmpty())

@@ -62,8 +62,6 @@ private:
     int DeviceWidth(int width) const;
     QPoint DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const;
     int DeviceEdge(int x) const;
-    // Where a figure notes the runs it writes, if anywhere.
-    std::vector<TRun> *Written();
     // After a figure: what it wrote waits to be sent.
     void Drawn();
     // Sends the screen one box: the one that holds every pixel the figures since the last call changed.
@@ -79,8 +77,6 @@ private:
     QImage &FPicture;
     QWidget &FView;
     qreal FRatio;
-    // While the picture is drawn again inside a repaint, which shows all of it anyway.
-    bool FQuiet = false;
     // What the screen was last asked to show, so that a figure drawn over with what lay beneath it (a hand
     // erased and drawn again where it was) sends nothing; null until the first picture is sent whole.
     QImage FShown;
