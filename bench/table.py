@@ -57,6 +57,22 @@ def cpu_ms_per_minute(run):
     return ns / 1e6 * 60 / float(run["seconds"])
 
 
+def running(name):
+    """The CPU run of a program, its copies side by side pooled: their run times, clock ticks and context
+    switches added up over their seconds. All tick once a second, each at its own fixed phase to the others,
+    and what a tick costs depends on what ran just before it; a user's clock has any phase, so the mean over
+    the copies is what a user pays."""
+    keys = ("seconds", "program_cpu_ns", "server_cpu_ns", "program_user_ticks", "program_kernel_ticks",
+            "server_user_ticks", "server_kernel_ticks", "context_switches")
+    copies = [read(path) for path in sorted(results.glob(f"run.{name}.*"))]
+    copies = [run for run in copies if all(key in run for key in keys)]
+    if not copies:
+        return {}
+    pooled = {key: sum(int(run[key]) for run in copies) for key in keys if key != "seconds"}
+    return {key: str(value) for key, value in pooled.items()} | {
+        "seconds": str(sum(float(run["seconds"]) for run in copies))}
+
+
 def kernel_share(run):
     """The kernel's part of the program's and its server's time, from their clock ticks (coarse: one tick is
     10 ms, so a minute of a clock holds only a few)."""
@@ -175,7 +191,7 @@ header = [
     f"timer fidelity over {fidelity:.0f} s: ticks / elapsed s; worst interval error (<= 20 ms)",
 ]
 for program in programs:
-    run = read(results / f"run.{program}")
+    run = running(program)
     cells = [f"`{program}`"]
 
     total, ticks = callgrind(program)
@@ -185,12 +201,12 @@ for program in programs:
     else:
         cells.append("no data **missed**")
 
-    own, theirs = cpu_ms_per_minute(run), cpu_ms_per_minute(read(results / f"run.{rival[program]}"))
+    own, theirs = cpu_ms_per_minute(run), cpu_ms_per_minute(running(rival[program]))
     if own is not None and theirs is not None:
         ratio = own / theirs
         cell = f"{own:.1f} vs {theirs:.1f} (`{rival[program]}`): {ratio:.2f}x{kernel_share(run)} "
         cell += mark(ratio <= allowance[program])
-        lowest = cpu_ms_per_minute(read(results / f"run.{floor[program]}"))
+        lowest = cpu_ms_per_minute(running(floor[program]))
         if lowest:
             cell += f"; {own / lowest:.2f}x Qt's floor" + (f" {mark(own / lowest <= 1.1)}" if program == "ledclock" else "")
         cells.append(cell)
@@ -272,7 +288,7 @@ compared = {
     "qt-digitalclock": "Qt's `digitalclock` example",
 }
 for name, label in compared.items():
-    run = read(results / f"run.{name}")
+    run = running(name)
     if not run and name.startswith("qt-"):
         continue
     cpu = cpu_ms_per_minute(run)
