@@ -7,10 +7,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -81,9 +83,9 @@ void TCHLed::setValue(const QString &value)
 {
     if (value == FValue)
         return;
-    const QString before = displayedText();
     FValue = value;
-    const QRegion changed = ChangedCells(before, displayedText());
+    const QString before = std::exchange(FShown, ShownText());
+    const QRegion changed = ChangedCells(before, FShown);
     if (changed.isEmpty())
         repaint();
     else
@@ -93,29 +95,35 @@ void TCHLed::setValue(const QString &value)
 
 void TCHLed::AnnounceShownText()
 {
-    const QString shown = displayedText();
-    if (shown == FAnnounced)
+    if (FShown == FAnnounced)
         return;
-    FAnnounced = shown;
+    FAnnounced = FShown;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
-QString TCHLed::displayedText() const
+QString TCHLed::ShownText() const
 {
+    // The text right-aligned in the digit cells, after as many placeholders as it leaves free.
     const qsizetype digitCells = FLedMask.count(u'x');
-    QString digits = FValue.left(digitCells);
-    digits.prepend(QString(digitCells - digits.size(), QChar(char16_t(u'0' + FLedPlaceholder))));
-    QString shown;
-    qsizetype next = 0;
-    for (const QChar cell : FLedMask)
-        shown.append(IsDigitCell(cell) ? digits[next++] : QChar(u':'));
+    const qsizetype free = digitCells - std::min(FValue.size(), digitCells);
+    const QChar placeholder(char16_t(u'0' + FLedPlaceholder));
+    QString shown(FLedMask.size(), Qt::Uninitialized);
+    qsizetype digit = 0;
+    for (qsizetype i = 0; i < FLedMask.size(); ++i) {
+        if (IsDigitCell(FLedMask[i])) {
+            shown[i] = digit < free ? placeholder : FValue[digit - free];
+            ++digit;
+        } else {
+            shown[i] = u':';
+        }
+    }
     return shown;
 }
 
 QString TCHLed::Reading() const
 {
-    return FReading ? FReading(displayedText()) : displayedText();
+    return FReading ? FReading(FShown) : FShown;
 }
 
 void TCHLed::setLedMask(const QString &mask)
@@ -213,6 +221,7 @@ QSize TCHLed::minimumSizeHint() const
 void TCHLed::SettingsChanged()
 {
     FDigitCells.clear();
+    FShown = ShownText();
     updateGeometry();
     // Also run by the constructor, where a subclass's override is not yet in place: ours is meant.
     if (FAutosize)
@@ -244,7 +253,7 @@ QRegion TCHLed::ChangedCells(const QString &before, const QString &after)
     QRegion changed;
     if (before.size() != after.size())
         return changed;
-    const QImage &cell = DigitCell(0);
+    const QImage &cell = DigitCells().front();
     const QSize size(static_cast<int>(std::ceil(cell.width() / cell.devicePixelRatio())),
                      static_cast<int>(std::ceil(cell.height() / cell.devicePixelRatio())));
     bool moved = false;
@@ -260,29 +269,33 @@ QRegion TCHLed::ChangedCells(const QString &before, const QString &after)
 void TCHLed::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QString shown = displayedText();
+    const std::vector<QImage> &cells = DigitCells();
     // One rectangle at a time, as the image control copies its picture: under a clip of several rectangles
     // the raster engine hands large copies to worker threads. At a fractional ratio the clip reaches a pixel
-    // further, leaving the cut to Qt's own mapping of the region to device pixels.
-    const qreal ratio = devicePixelRatioF();
+    // further, leaving the cut to Qt's own mapping of the region to device pixels; so may a cell's picture
+    // reach past its logical size.
+    const qreal ratio = cells.front().devicePixelRatio();
     const int reach = ratio == std::floor(ratio) ? 0 : 1;
+    const QSize cellSize = cells.front().deviceIndependentSize().toSize() + QSize(reach, reach);
     for (const QRect &part : event->region()) {
-        painter.setClipRect(part.adjusted(-reach, -reach, reach, reach));
-        painter.fillRect(part.adjusted(-reach, -reach, reach, reach), FColor);
-        ForEachCell(shown, [&](qsizetype i, int left) {
+        const QRect clip = part.adjusted(-reach, -reach, reach, reach);
+        painter.setClipRect(clip);
+        painter.fillRect(clip, FColor);
+        // Only what the clip lets through is drawn: a tick repaints one or two digits of six.
+        ForEachCell(FShown, [&](qsizetype i, int left) {
             if (!IsDigitCell(FLedMask.at(i))) {
-                DrawColon(painter, left);
-            } else if (IsDigit(shown[i])) {
-                const QImage &cell = DigitCell(shown[i].unicode() - u'0');
-                if (part.intersects(
-                        QRect(QPoint(left, 0), cell.deviceIndependentSize().toSize() + QSize(1, 1))))
-                    painter.drawImage(left, 0, cell);
+                for (const QRect &dot : ColonDots(left)) {
+                    if (clip.intersects(dot))
+                        painter.fillRect(dot, FSegmentActiveColor);
+                }
+            } else if (IsDigit(FShown[i]) && clip.intersects(QRect(QPoint(left, 0), cellSize))) {
+                painter.drawImage(left, 0, cells[static_cast<std::size_t>(FShown[i].unicode() - u'0')]);
             }
         });
     }
 }
 
-const QImage &TCHLed::DigitCell(int digit)
+const std::vector<QImage> &TCHLed::DigitCells()
 {
     // A tick redraws the same few digits again and again: each is drawn bar by bar, line by line, once per
     // setting and screen resolution, and then copied whole.
@@ -309,7 +322,7 @@ const QImage &TCHLed::DigitCell(int digit)
             FDigitCells.push_back(std::move(cell));
         }
     }
-    return FDigitCells[static_cast<std::size_t>(digit)];
+    return FDigitCells;
 }
 
 void TCHLed::DrawDigit(QPainter &painter, const TDigitGeometry &geometry, int digit) const
@@ -357,14 +370,14 @@ void TCHLed::DrawDigit(QPainter &painter, const TDigitGeometry &geometry, int di
     horizontal(middleRow, colour(G));
 }
 
-void TCHLed::DrawColon(QPainter &painter, int left) const
+std::array<QRect, 2> TCHLed::ColonDots(int left) const
 {
     // Dots centred on the cell's middle and on a third and two thirds of its height; the platform rounds
     // their corners halves to even (3.5 to 4, 8.5 to 8, 18.5 to 18).
     const double half = FSegmentWidth / 2.0;
     const int x = left + static_cast<int>(std::lrint(FSeperatorWidth / 2.0 - half));
-    for (const double centre : {FLedHeight / 3.0, FLedHeight * 2.0 / 3.0}) {
-        const int y = static_cast<int>(std::lrint(centre - half));
-        painter.fillRect(x, y, FSegmentWidth, FSegmentWidth, FSegmentActiveColor);
-    }
+    const auto dot = [&](double centre) {
+        return QRect(x, static_cast<int>(std::lrint(centre - half)), FSegmentWidth, FSegmentWidth);
+    };
+    return {dot(FLedHeight / 3.0), dot(FLedHeight * 2.0 / 3.0)};
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
 
     // What the cells show, one character per cell in mask order: the digits or other characters of the
     // text, the placeholder digit, and ':' in every separator cell.
-    QString displayedText() const;
+    const QString &displayedText() const { return FShown; }
 
     // How a screen reader reads the display: the words for the text its cells show, asked for whenever a
     // reader asks. Without one (empty) it reads that text as it is.
@@ -117,12 +118,13 @@ private:
     // Each cell of the shown text from the left: visit(index, left) for every cell, in mask order.
     template <typename Visit>
     void ForEachCell(const QString &shown, Visit visit) const;
+    QString ShownText() const;
     QRegion ChangedCells(const QString &before, const QString &after);
     void SettingsChanged();
     void AnnounceShownText();
-    const QImage &DigitCell(int digit);
+    const std::vector<QImage> &DigitCells();
     void DrawDigit(QPainter &painter, const TDigitGeometry &geometry, int digit) const;
-    void DrawColon(QPainter &painter, int left) const;
+    std::array<QRect, 2> ColonDots(int left) const;
 
     QString FValue = QStringLiteral("0");
     QString FLedMask = QStringLiteral("xx|xx|xx");
@@ -138,6 +140,9 @@ private:
     int FSegmentPitch = 1;
     QColor FColor = vcl::clBlack;
     bool FAutosize = true;
+    // What the cells show, kept with the text and the settings it is made from: a tick asks for it more
+    // than once.
+    QString FShown;
     // The ten digits as drawn with the current settings at the screen's device pixel ratio, made on first
     // use.
     std::vector<QImage> FDigitCells;

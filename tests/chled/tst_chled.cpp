@@ -77,6 +77,8 @@ private Q_SLOTS:
     void repaintsOnlyOnNewText();
     void repaintsOnlyChangedDigits_data();
     void repaintsOnlyChangedDigits();
+    void repaintsLeaveTheWholePicture_data();
+    void repaintsLeaveTheWholePicture();
 };
 
 void TestCHLed::fillsCells_data()
@@ -297,6 +299,56 @@ void TestCHLed::repaintsOnlyChangedDigits()
     display.led.setValue(after);
     QCOMPARE(paints.count, 1);
     QCOMPARE(paints.region, repainted);
+}
+
+void TestCHLed::repaintsLeaveTheWholePicture_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("seperatorWidth");
+    QTest::addColumn<int>("segmentWidth");
+    QTest::addColumn<int>("ledPitch");
+    QTest::addColumn<QStringList>("values");
+
+    const QStringList ticks = {u"235958"_s, u"235959"_s, u"000000"_s, u"000001"_s, u"000010"_s};
+    QTest::newRow("the clock's ticks") << u"xx|xx|xx"_s << 10 << 3 << 3 << ticks;
+    // Dots wider than their cell reach into the digits beside it, which repaint without the colon's cell.
+    QTest::newRow("dots reaching into the digits") << u"xx|xx|xx"_s << 2 << 6 << 3 << ticks;
+    // Overlapping cells: a changed digit's repaint covers part of its neighbours, whose bars must stay.
+    QTest::newRow("overlapping cells")
+        << u"xxxx"_s << 10 << 3 << -4 << QStringList{u"8888"_s, u"8818"_s, u"1111"_s};
+    QTest::newRow("a minus sign and back")
+        << u"xx|xx"_s << 10 << 3 << 3 << QStringList{u"1259"_s, u"-259"_s, u"1259"_s};
+}
+
+void TestCHLed::repaintsLeaveTheWholePicture()
+{
+    QFETCH(QString, mask);
+    QFETCH(int, seperatorWidth);
+    QFETCH(int, segmentWidth);
+    QFETCH(int, ledPitch);
+    QFETCH(QStringList, values);
+    TDisplay display(mask, values.front());
+    display.led.setSeperatorWidth(seperatorWidth);
+    display.led.setSegmentWidth(segmentWidth);
+    display.led.setLedPitch(ledPitch);
+    display.led.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display.led));
+    QCoreApplication::processEvents();
+    TPaintCounter paints;
+    display.led.installEventFilter(&paints);
+
+    // What the screen shows: painted whole once, then each repaint drawn over it where it asks.
+    QImage screen(display.led.size(), QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    display.led.render(&screen, {}, {}, QWidget::DrawChildren);
+    for (const QString &value : values.mid(1)) {
+        display.led.setValue(value);
+        const QRegion repainted = paints.region;
+        display.led.render(&screen, repainted.boundingRect().topLeft(), repainted, QWidget::DrawChildren);
+        QImage whole(display.led.size(), QImage::Format_RGB32);
+        display.led.render(&whole, {}, {}, QWidget::DrawChildren);
+        QVERIFY2(screen == whole, qPrintable(value));
+    }
 }
 
 QTEST_MAIN(TestCHLed)
