@@ -308,11 +308,14 @@ const std::vector<QImage> &TCHLed::DigitCells()
         const auto device = [ratio](int pixels) { return static_cast<int>(std::lround(pixels * ratio)); };
         const TDigitGeometry geometry{device(FLedWidth), device(FLedHeight), device(FSegmentWidth),
                                       device(FSegmentPitch)};
+        // A cell is copied whole, background and all, when nothing else reaches into it. Where a pitch
+        // under one pixel brings the cells together, or colon dots are wider than their cell, it is
+        // transparent between the bars instead, so that it keeps what it overlaps.
+        const bool alone = FLedPitch >= 1 && FSegmentWidth <= FSeperatorWidth;
         for (int d = 0; d <= 9; ++d) {
-            // Transparent between the bars, so that cells brought to overlap by a negative pitch keep
-            // each other's bars as before.
-            QImage cell(geometry.width, geometry.height, QImage::Format_ARGB32_Premultiplied);
-            cell.fill(Qt::transparent);
+            QImage cell(geometry.width, geometry.height,
+                        alone ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+            cell.fill(alone ? FColor : QColor(Qt::transparent));
             {
                 QPainter painter(&cell);
                 DrawDigit(painter, geometry, d);

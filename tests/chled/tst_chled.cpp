@@ -77,6 +77,8 @@ private Q_SLOTS:
     void repaintsOnlyOnNewText();
     void repaintsOnlyChangedDigits_data();
     void repaintsOnlyChangedDigits();
+    void overlapsKeepWhatTheyCover_data();
+    void overlapsKeepWhatTheyCover();
     void repaintsLeaveTheWholePicture_data();
     void repaintsLeaveTheWholePicture();
 };
@@ -299,6 +301,36 @@ void TestCHLed::repaintsOnlyChangedDigits()
     display.led.setValue(after);
     QCOMPARE(paints.count, 1);
     QCOMPARE(paints.region, repainted);
+}
+
+void TestCHLed::overlapsKeepWhatTheyCover_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("seperatorWidth");
+    QTest::addColumn<int>("segmentWidth");
+    QTest::addColumn<int>("ledPitch");
+    QTest::addColumn<QPoint>("covered"); // lit by the cell or dot underneath, background in the one above
+
+    // "88" with the second cell 4 pixels over the first: the first's upper right bar at column 19 lies where
+    // the second has nothing.
+    QTest::newRow("overlapping cells") << u"xx"_s << 10 << 3 << -4 << QPoint(19, 7);
+    // "8:8" with dots of 6 in a cell of 2: the first dot reaches two pixels into the second digit, above
+    // its upper left bar.
+    QTest::newRow("dots wider than their cell") << u"x|x"_s << 2 << 6 << 3 << QPoint(23, 7);
+}
+
+void TestCHLed::overlapsKeepWhatTheyCover()
+{
+    QFETCH(QString, mask);
+    QFETCH(int, seperatorWidth);
+    QFETCH(int, segmentWidth);
+    QFETCH(int, ledPitch);
+    QFETCH(QPoint, covered);
+    TDisplay display(mask, u"88"_s);
+    display.led.setSeperatorWidth(seperatorWidth);
+    display.led.setSegmentWidth(segmentWidth);
+    display.led.setLedPitch(ledPitch);
+    QCOMPARE(display.Render().pixel(covered), display.Lit());
 }
 
 void TestCHLed::repaintsLeaveTheWholePicture_data()
