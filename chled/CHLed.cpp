@@ -288,8 +288,8 @@ void TCHLed::paintEvent(QPaintEvent *event)
                     if (clip.intersects(dot))
                         painter.fillRect(dot, FSegmentActiveColor);
                 }
-            } else if (IsDigit(FShown[i]) && clip.intersects(QRect(QPoint(left, 0), cellSize))) {
-                painter.drawImage(left, 0, cells[static_cast<std::size_t>(FShown[i].unicode() - u'0')]);
+            } else if (IsDigit(FShown.at(i)) && clip.intersects(QRect(QPoint(left, 0), cellSize))) {
+                painter.drawImage(left, 0, cells[static_cast<std::size_t>(FShown.at(i).unicode() - u'0')]);
             }
         });
     }
