@@ -308,10 +308,11 @@ const std::vector<QImage> &TCHLed::DigitCells()
         const auto device = [ratio](int pixels) { return static_cast<int>(std::lround(pixels * ratio)); };
         const TDigitGeometry geometry{device(FLedWidth), device(FLedHeight), device(FSegmentWidth),
                                       device(FSegmentPitch)};
-        // A cell is copied whole, background and all, when nothing else reaches into it. Where a pitch
-        // under one pixel brings the cells together, or colon dots are wider than their cell, it is
-        // transparent between the bars instead, so that it keeps what it overlaps.
-        const bool alone = FLedPitch >= 1 && FSegmentWidth <= FSeperatorWidth;
+        // A cell is copied whole, background and all, when nothing else comes within a pixel of it, so
+        // that the rounding of a fractional ratio cannot bring them together. Where a pitch under one pixel
+        // does, or the colon dots fill their cell's width, it is transparent between the bars instead, so
+        // that it keeps what it overlaps.
+        const bool alone = FLedPitch >= 1 && FSegmentWidth < FSeperatorWidth;
         for (int d = 0; d <= 9; ++d) {
             QImage cell(geometry.width, geometry.height,
                         alone ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
