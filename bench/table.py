@@ -58,10 +58,10 @@ def cpu_ms_per_minute(run):
 
 
 def running(name):
-    """The CPU run of a program, its copies side by side pooled: their run times, clock ticks and context
-    switches added up over their seconds. All tick once a second, each at its own fixed phase to the others,
-    and what a tick costs depends on what ran just before it; a user's clock has any phase, so the mean over
-    the copies is what a user pays."""
+    """The CPU runs of a program, its copies side by side in every run pooled: their run times, clock ticks
+    and context switches added up over their seconds. All tick once a second, each at a phase to the others
+    that is fixed while it runs, and what a tick costs depends on what ran just before it; a user's clock has
+    any phase, so the mean over the copies and runs is what a user pays."""
     keys = ("seconds", "program_cpu_ns", "server_cpu_ns", "program_user_ticks", "program_kernel_ticks",
             "server_user_ticks", "server_kernel_ticks", "context_switches")
     copies = [read(path) for path in sorted(results.glob(f"run.{name}.*"))]
