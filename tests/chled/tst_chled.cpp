@@ -373,7 +373,8 @@ void TestCHLed::repaintsLeaveTheWholePicture()
     QImage screen(display.led.size(), QImage::Format_RGB32);
     screen.fill(Qt::white);
     display.led.render(&screen, {}, {}, QWidget::DrawChildren);
-    for (const QString &value : values.mid(1)) {
+    const QStringList next = values.mid(1);
+    for (const QString &value : next) {
         display.led.setValue(value);
         const QRegion repainted = paints.region;
         display.led.render(&screen, repainted.boundingRect().topLeft(), repainted, QWidget::DrawChildren);
