@@ -54,11 +54,14 @@ wl_start() {
 }
 wl_window_shown() { wl_screenshot "$RW_TMP/start.png" && [ "$(wl_window_box "$RW_TMP/start.png")" != none ]; }
 
-# wl_quiet: the program on Wayland has printed nothing, neither on standard output nor on standard error.
+# wl_quiet: the program on Wayland has printed nothing, neither on standard output nor on standard error, but
+# Qt's note that an assistive client asked for an object already gone: the tests look for a dialog while it
+# closes, as a screen reader may, and the program cannot prevent the question.
 wl_quiet() {
-    if [ -s "$RW_TMP/wl.err" ] || [ -s "$RW_TMP/wl.out" ]; then
-        rw_fail "on Wayland the program printed: $(cat "$RW_TMP/wl.out" "$RW_TMP/wl.err")"
-    fi
+    local said
+    said=$(cat "$RW_TMP/wl.out" "$RW_TMP/wl.err" |
+        grep -v '^qt\.accessibility\.atspi: Could not find accessible on path: ' || true)
+    [ -z "$said" ] || rw_fail "on Wayland the program printed: $said"
 }
 
 # wl_do ACTION ROLE NAME [TEXT]: acts on the program's object over AT-SPI, as an assistive tool does (see
