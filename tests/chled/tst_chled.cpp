@@ -21,6 +21,13 @@ struct TDisplay
         led.setValue(value);
     }
 
+    // Spacing other than the clock windows', for cells and dots that reach into each other.
+    void Space(int seperatorWidth, int segmentWidth, int ledPitch)
+    {
+        led.setSeperatorWidth(seperatorWidth);
+        led.setSegmentWidth(segmentWidth);
+        led.setLedPitch(ledPitch);
+    }
     QImage Render() { return led.grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The colours the display is set to draw in: its lit and unlit segments, and its background.
     QRgb Lit() const { return led.segmentActiveColor().rgb(); }
@@ -327,9 +334,7 @@ void TestCHLed::overlapsKeepWhatTheyCover()
     QFETCH(int, ledPitch);
     QFETCH(QPoint, covered);
     TDisplay display(mask, u"88"_s);
-    display.led.setSeperatorWidth(seperatorWidth);
-    display.led.setSegmentWidth(segmentWidth);
-    display.led.setLedPitch(ledPitch);
+    display.Space(seperatorWidth, segmentWidth, ledPitch);
     QCOMPARE(display.Render().pixel(covered), display.Lit());
 }
 
@@ -360,9 +365,7 @@ void TestCHLed::repaintsLeaveTheWholePicture()
     QFETCH(int, ledPitch);
     QFETCH(QStringList, values);
     TDisplay display(mask, values.front());
-    display.led.setSeperatorWidth(seperatorWidth);
-    display.led.setSegmentWidth(segmentWidth);
-    display.led.setLedPitch(ledPitch);
+    display.Space(seperatorWidth, segmentWidth, ledPitch);
     display.led.show();
     QVERIFY(QTest::qWaitForWindowExposed(&display.led));
     QCoreApplication::processEvents();
