@@ -8,14 +8,23 @@
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
+# said.tsv has the words of Orca 43 (Debian 12); or_words TEXT gives a row's text as this Orca says it:
+# - a push button's role as AT-SPI words it in German: "Druckknopf" before AT-SPI 2.56, "Knopf" since (Debian 13);
+#   the text takes either;
+# - a window: its title and its role, "Rahmen", before Orca 51; its title alone since (Debian testing).
+orca_major=$(dpkg-query -W -f='${Version}' orca | cut -d. -f1)
+or_words() {
+    local text=${1//Druckknopf/(Druckk|K)nopf}
+    ((orca_major < 51)) || text=${text// Rahmen/}
+    printf '%s\n' "$text"
+}
+
 or_start
 found=0
 while IFS=$'\t' read -r program keys text; do
     [ "$program" = "$OR_PROGRAM" ] || continue
     found=1
-    # Orca says a push button's role as AT-SPI words it in German: "Druckknopf" before AT-SPI 2.56, "Knopf" since
-    # (Debian 13). The table has the older word and takes either.
-    text=${text//Druckknopf/(Druckk|K)nopf}
+    text=$(or_words "$text")
     rw_step "$keys: \"$text\""
     [ "$keys" = "-" ] || before=$(or_lines)
     case $keys in
