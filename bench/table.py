@@ -12,29 +12,27 @@ import statistics
 import sys
 from pathlib import Path
 
+import programs as program_table
+
 results = Path(sys.argv[1])
 rounds, seconds, fidelity = int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
 core = sys.argv[5] if len(sys.argv) > 5 else None
-programs = ["tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm"]
-
-# The part of each window that a tick may repaint (x, y, width, height in client pixels): the analog face,
-# or the LED display; tickclock shows its time only when asked, so a tick repaints nothing.
-allowed = {
-    "tickclock": None,
-    "ledclock": (159, 25, 149, 30),
-    "ledalarm": (71, 33, 96, 30),
-    "dialclock": (5, 65, 260, 260),
-    "dialalarm": (0, 66, 240, 240),
-}
+clocks = program_table.clocks()
+programs = [clock.name for clock in clocks]
+# The part of each window that a tick may repaint (x, y, width, height in client pixels), None for nothing.
+allowed = {clock.name: program_table.repaint_area(clock) for clock in clocks}
 # X requests as the protocol trace shows them: the request's size in bytes, its name and its fields.
 REQUEST = re.compile(r"^\d+:<:[0-9a-f]+: *(\d+): (?:([\w-]+)-)?Request\(\d+(?:,\d+)?\): (\w+)(.*)")
-# Which xclock each program is held against.
-rival = {p: "xclock-digital" for p in ("tickclock", "ledclock", "ledalarm")}
-rival.update({p: "xclock" for p in ("dialclock", "dialalarm")})
-# The floor of Qt's repaint path for each kind of clock, and how much of the rival's CPU time a program may take.
-floor = {p: "floor-digital" for p in ("tickclock", "ledclock", "ledalarm")}
-floor.update({p: "floor-analog" for p in ("dialclock", "dialalarm")})
-allowance = {p: 0.9 if rival[p] == "xclock" else 1.0 for p in rival}
+# Which xclock each kind of clock is held against, and how much of its CPU time a clock may take; the floor of
+# Qt's repaint path for that kind.
+rival = {clock.name: {"analog": "xclock", "digital": "xclock-digital"}[clock.kind] for clock in clocks}
+allowance = {program: 0.9 if rival[program] == "xclock" else 1.0 for program in programs}
+floor = {clock.name: f"floor-{clock.kind}" for clock in clocks}
+# Targets of single programs, beyond every clock's: ledclock's tick sends its changed digits, under 1,000 image
+# pixels, at most 1.1x Qt's floor; ledalarm, which shows no seconds, repaints about once a minute.
+PIXELS_BELOW = {"ledclock": 1000}
+FLOOR_AT_MOST = {"ledclock": 1.1}
+REPAINTS_A_MINUTE_AT_MOST = {"ledalarm": 1.5}
 
 
 def read(path):
@@ -146,8 +144,8 @@ def traffic_cell(program):
         return "no data" + (" **missed**" if program in programs else "")
     requests, size, pixels, shared = figures
     cell = f"{requests:.1f}; {size / 1024:.1f}; {pixels:,.0f}" + (" (shared memory)" if shared else "")
-    if program == "ledclock":
-        cell += f" {mark(pixels < 1000)}"
+    if program in PIXELS_BELOW:
+        cell += f" {mark(pixels < PIXELS_BELOW[program])}"
     return cell
 
 
@@ -208,7 +206,9 @@ for program in programs:
         cell += mark(ratio <= allowance[program])
         lowest = cpu_ms_per_minute(running(floor[program]))
         if lowest:
-            cell += f"; {own / lowest:.2f}x Qt's floor" + (f" {mark(own / lowest <= 1.1)}" if program == "ledclock" else "")
+            cell += f"; {own / lowest:.2f}x Qt's floor"
+            if program in FLOOR_AT_MOST:
+                cell += f" {mark(own / lowest <= FLOOR_AT_MOST[program])}"
         cells.append(cell)
     else:
         cells.append("no data **missed**")
@@ -227,8 +227,8 @@ for program in programs:
             area = allowed[program]
             inside = area is not None and (
                 x >= area[0] and y >= area[1] and x + w <= area[0] + area[2] and y + h <= area[1] + area[3])
-        ok = inside and (per_minute <= 1.5 if program in ("ledalarm", "tickclock") else True)
-        if program == "tickclock":
+        ok = inside and per_minute <= REPAINTS_A_MINUTE_AT_MOST.get(program, math.inf)
+        if allowed[program] is None:
             ok = ok and pixels == 0
         cells.append(f"{pixels:,.0f}; {changed:,.0f}; {per_minute:.0f}; {box} of {drawn['window']} {mark(ok)}")
         cells.append(traffic_cell(program))
@@ -269,7 +269,8 @@ for program in programs:
     fid = fidelity_of(program)
     if fid:
         count, elapsed, worst, late, intervals, shown = fid
-        expected_open = ["box"] if program == "tickclock" else ["dialog", "box"]
+        # A window that takes the time from edits of its own opens no dialog.
+        expected_open = ["box"] if read(results / f"fidelity.{program}").get("dialog") == "none" else ["dialog", "box"]
         ok = abs(count - elapsed) <= 1 and worst <= 20 and shown == expected_open
         opened = ", ".join({"dialog": "dialog", "box": "error box"}[k] for k in shown) or "nothing"
         cells.append(f"{count} / {elapsed}; {worst:.1f} ms, {late} of {intervals} over 20 ms; opened: {opened} "
@@ -314,8 +315,7 @@ for cells in rows:
 print()
 print("| program | resident MB under X11 | under Wayland | Wayland more (<= 5 MB) |")
 print("|---|---|---|---|")
-names = (Path(__file__).resolve().parent.parent / "programs.txt").read_text().splitlines()
-for program in [line.split()[0] for line in names if line.strip() and not line.startswith("#")]:
+for program in program_table.names():
     x11 = read(results / f"memory.{program}.xcb").get("rss_kb", "")
     wayland = read(results / f"memory.{program}.wayland").get("rss_kb", "")
     if x11.isdigit() and wayland.isdigit():
