@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Reads bench/run's raw results and prints the tables, in Markdown, with each figure's target and whether it
-# is met: the clock programs' figures, then every program's memory under both platforms and the beep's time.
+# is met: the clock programs' figures (with those of the revision compared with, where bench/run was given one),
+# then every program's memory under both platforms and the beep's time.
 # Usage: table.py RESULTS ROUNDS SECONDS FIDELITY_SECONDS [CORE]
 import datetime
 import math
@@ -171,11 +172,55 @@ def fidelity_of(program):
     return len(ticks), elapsed, worst, late, len(errors), shown
 
 
+def copies_range(name):
+    """The least and the most CPU ms a minute among the program's single copies, over all runs."""
+    figures = [cpu_ms_per_minute(read(path)) for path in results.glob(f"run.{name}.*")]
+    figures = [figure for figure in figures if figure is not None]
+    return f"copies {min(figures):.1f} to {max(figures):.1f}" if figures else "no copies"
+
+
+def unmarked_cells(name, run):
+    """The pixels, X requests and wakeups of a program held to no target here."""
+    drawn = read(results / f"traffic.{name}")
+    if "damage_pixels" not in drawn or "context_switches" not in run:
+        return []
+    secs = float(drawn["seconds"])
+    return [f"{int(drawn['damage_pixels']) / secs:,.0f}; {int(drawn.get('changed_pixels', '0')) / secs:,.0f}; "
+            f"{int(drawn['damaged_seconds']) * 60 / secs:.0f}; {drawn.get('damage_box', 'none')} of {drawn['window']}",
+            traffic_cell(name),
+            f"{int(run['context_switches']) / float(run['seconds']):.2f}"]
+
+
+def against_row(program):
+    """The clock as the revision compared with builds it, with this build's figures as a ratio to its own."""
+    name = f"{program}@against"
+    run = running(name)
+    cells = [f"`{program}@{against['revision']}` ({against['commit']})"]
+    (total, ticks), (own_total, own_ticks) = callgrind(name), callgrind(program)
+    if total and ticks:
+        cell = f"{total / ticks:,.0f} ({ticks} ticks)"
+        if own_total and own_ticks:
+            cell += f"; this build {own_total / own_ticks / (total / ticks):.2f}x"
+        cells.append(cell)
+    else:
+        cells.append("no data")
+    theirs, own = cpu_ms_per_minute(run), cpu_ms_per_minute(running(program))
+    if theirs is not None and own is not None:
+        cells.append(f"{theirs:.1f}, {copies_range(name)}; this build {own:.1f}, {copies_range(program)}: "
+                     f"{own / theirs:.2f}x")
+    else:
+        cells.append("no data")
+    cells += unmarked_cells(name, run)
+    return cells + [""] * (len(header) - len(cells))
+
+
 def median_of(program, side, key):
     values = [float(read(results / f"start.{program}.{side}.{r}").get(key, "nan")) for r in range(1, rounds + 1)]
     return statistics.median(values), values
 
 
+# The revision whose clocks bench/run measured beside this build's, if it was given one.
+against = read(results / "against")
 rows = []
 header = [
     "program",
@@ -278,6 +323,8 @@ for program in programs:
     else:
         cells.append("no data **missed**")
     rows.append(cells)
+    if against:
+        rows.append(against_row(program))
 
 # The programs compared with; Qt's examples only where bench/run could build them.
 compared = {
@@ -294,14 +341,7 @@ for name, label in compared.items():
         continue
     cpu = cpu_ms_per_minute(run)
     cells = [label, "", f"{cpu:.1f}{kernel_share(run)}" if cpu is not None else "no data"]
-    drawn = read(results / f"traffic.{name}")
-    if "damage_pixels" in drawn and "context_switches" in run:
-        secs = float(drawn["seconds"])
-        cells.append(f"{int(drawn['damage_pixels']) / secs:,.0f}; {int(drawn.get('changed_pixels', '0')) / secs:,.0f}; "
-                     f"{int(drawn['damaged_seconds']) * 60 / secs:.0f}; "
-                     f"{drawn.get('damage_box', 'none')} of {drawn['window']}")
-        cells.append(traffic_cell(name))
-        cells.append(f"{int(run['context_switches']) / float(run['seconds']):.2f}")
+    cells += unmarked_cells(name, run)
     rows.append(cells + [""] * (len(header) - len(cells)))
 
 pinned = f", every program and its X server pinned to core {core}" if core is not None else ""
