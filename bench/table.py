@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Clocks developers
 # SPDX-License-Identifier: MIT
 # Reads bench/run's raw results and prints the tables, in Markdown, with each figure's target and whether it
-# is met: the clock programs' figures, then every program's memory under both platforms and the beep's time.
+# is met: the clock programs' figures (with those of the revision compared with, where bench/run was given one),
+# then every program's memory under both platforms and the beep's time.
 # Usage: table.py RESULTS ROUNDS SECONDS FIDELITY_SECONDS [CORE]
 import datetime
 import math
@@ -12,29 +13,27 @@ import statistics
 import sys
 from pathlib import Path
 
+import programs as program_table
+
 results = Path(sys.argv[1])
 rounds, seconds, fidelity = int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
 core = sys.argv[5] if len(sys.argv) > 5 else None
-programs = ["tickclock", "ledclock", "ledalarm", "dialclock", "dialalarm"]
-
-# The part of each window that a tick may repaint (x, y, width, height in client pixels): the analog face,
-# or the LED display; tickclock shows its time only when asked, so a tick repaints nothing.
-allowed = {
-    "tickclock": None,
-    "ledclock": (159, 25, 149, 30),
-    "ledalarm": (71, 33, 96, 30),
-    "dialclock": (5, 65, 260, 260),
-    "dialalarm": (0, 66, 240, 240),
-}
+clocks = program_table.clocks()
+programs = [clock.name for clock in clocks]
+# The part of each window that a tick may repaint (x, y, width, height in client pixels), None for nothing.
+allowed = {clock.name: program_table.repaint_area(clock) for clock in clocks}
 # X requests as the protocol trace shows them: the request's size in bytes, its name and its fields.
 REQUEST = re.compile(r"^\d+:<:[0-9a-f]+: *(\d+): (?:([\w-]+)-)?Request\(\d+(?:,\d+)?\): (\w+)(.*)")
-# Which xclock each program is held against.
-rival = {p: "xclock-digital" for p in ("tickclock", "ledclock", "ledalarm")}
-rival.update({p: "xclock" for p in ("dialclock", "dialalarm")})
-# The floor of Qt's repaint path for each kind of clock, and how much of the rival's CPU time a program may take.
-floor = {p: "floor-digital" for p in ("tickclock", "ledclock", "ledalarm")}
-floor.update({p: "floor-analog" for p in ("dialclock", "dialalarm")})
-allowance = {p: 0.9 if rival[p] == "xclock" else 1.0 for p in rival}
+# Which xclock each kind of clock is held against, and how much of its CPU time a clock may take; the floor of
+# Qt's repaint path for that kind.
+rival = {clock.name: {"analog": "xclock", "digital": "xclock-digital"}[clock.kind] for clock in clocks}
+allowance = {program: 0.9 if rival[program] == "xclock" else 1.0 for program in programs}
+floor = {clock.name: f"floor-{clock.kind}" for clock in clocks}
+# Targets of single programs, beyond every clock's: ledclock's tick sends its changed digits, under 1,000 image
+# pixels, at most 1.1x Qt's floor; ledalarm, which shows no seconds, repaints about once a minute.
+PIXELS_BELOW = {"ledclock": 1000}
+FLOOR_AT_MOST = {"ledclock": 1.1}
+REPAINTS_A_MINUTE_AT_MOST = {"ledalarm": 1.5}
 
 
 def read(path):
@@ -146,8 +145,8 @@ def traffic_cell(program):
         return "no data" + (" **missed**" if program in programs else "")
     requests, size, pixels, shared = figures
     cell = f"{requests:.1f}; {size / 1024:.1f}; {pixels:,.0f}" + (" (shared memory)" if shared else "")
-    if program == "ledclock":
-        cell += f" {mark(pixels < 1000)}"
+    if program in PIXELS_BELOW:
+        cell += f" {mark(pixels < PIXELS_BELOW[program])}"
     return cell
 
 
@@ -173,11 +172,55 @@ def fidelity_of(program):
     return len(ticks), elapsed, worst, late, len(errors), shown
 
 
+def copies_range(name):
+    """The least and the most CPU ms a minute among the program's single copies, over all runs."""
+    figures = [cpu_ms_per_minute(read(path)) for path in results.glob(f"run.{name}.*")]
+    figures = [figure for figure in figures if figure is not None]
+    return f"copies {min(figures):.1f} to {max(figures):.1f}" if figures else "no copies"
+
+
+def unmarked_cells(name, run):
+    """The pixels, X requests and wakeups of a program held to no target here."""
+    drawn = read(results / f"traffic.{name}")
+    if "damage_pixels" not in drawn or "context_switches" not in run:
+        return []
+    secs = float(drawn["seconds"])
+    return [f"{int(drawn['damage_pixels']) / secs:,.0f}; {int(drawn.get('changed_pixels', '0')) / secs:,.0f}; "
+            f"{int(drawn['damaged_seconds']) * 60 / secs:.0f}; {drawn.get('damage_box', 'none')} of {drawn['window']}",
+            traffic_cell(name),
+            f"{int(run['context_switches']) / float(run['seconds']):.2f}"]
+
+
+def against_row(program):
+    """The clock as the revision compared with builds it, with this build's figures as a ratio to its own."""
+    name = f"{program}@against"
+    run = running(name)
+    cells = [f"`{program}@{against['revision']}` ({against['commit']})"]
+    (total, ticks), (own_total, own_ticks) = callgrind(name), callgrind(program)
+    if total and ticks:
+        cell = f"{total / ticks:,.0f} ({ticks} ticks)"
+        if own_total and own_ticks:
+            cell += f"; this build {own_total / own_ticks / (total / ticks):.2f}x"
+        cells.append(cell)
+    else:
+        cells.append("no data")
+    theirs, own = cpu_ms_per_minute(run), cpu_ms_per_minute(running(program))
+    if theirs is not None and own is not None:
+        cells.append(f"{theirs:.1f}, {copies_range(name)}; this build {own:.1f}, {copies_range(program)}: "
+                     f"{own / theirs:.2f}x")
+    else:
+        cells.append("no data")
+    cells += unmarked_cells(name, run)
+    return cells + [""] * (len(header) - len(cells))
+
+
 def median_of(program, side, key):
     values = [float(read(results / f"start.{program}.{side}.{r}").get(key, "nan")) for r in range(1, rounds + 1)]
     return statistics.median(values), values
 
 
+# The revision whose clocks bench/run measured beside this build's, if it was given one.
+against = read(results / "against")
 rows = []
 header = [
     "program",
@@ -208,7 +251,9 @@ for program in programs:
         cell += mark(ratio <= allowance[program])
         lowest = cpu_ms_per_minute(running(floor[program]))
         if lowest:
-            cell += f"; {own / lowest:.2f}x Qt's floor" + (f" {mark(own / lowest <= 1.1)}" if program == "ledclock" else "")
+            cell += f"; {own / lowest:.2f}x Qt's floor"
+            if program in FLOOR_AT_MOST:
+                cell += f" {mark(own / lowest <= FLOOR_AT_MOST[program])}"
         cells.append(cell)
     else:
         cells.append("no data **missed**")
@@ -227,8 +272,8 @@ for program in programs:
             area = allowed[program]
             inside = area is not None and (
                 x >= area[0] and y >= area[1] and x + w <= area[0] + area[2] and y + h <= area[1] + area[3])
-        ok = inside and (per_minute <= 1.5 if program in ("ledalarm", "tickclock") else True)
-        if program == "tickclock":
+        ok = inside and per_minute <= REPAINTS_A_MINUTE_AT_MOST.get(program, math.inf)
+        if allowed[program] is None:
             ok = ok and pixels == 0
         cells.append(f"{pixels:,.0f}; {changed:,.0f}; {per_minute:.0f}; {box} of {drawn['window']} {mark(ok)}")
         cells.append(traffic_cell(program))
@@ -269,7 +314,8 @@ for program in programs:
     fid = fidelity_of(program)
     if fid:
         count, elapsed, worst, late, intervals, shown = fid
-        expected_open = ["box"] if program == "tickclock" else ["dialog", "box"]
+        # A window that takes the time from edits of its own opens no dialog.
+        expected_open = ["box"] if read(results / f"fidelity.{program}").get("dialog") == "none" else ["dialog", "box"]
         ok = abs(count - elapsed) <= 1 and worst <= 20 and shown == expected_open
         opened = ", ".join({"dialog": "dialog", "box": "error box"}[k] for k in shown) or "nothing"
         cells.append(f"{count} / {elapsed}; {worst:.1f} ms, {late} of {intervals} over 20 ms; opened: {opened} "
@@ -277,6 +323,8 @@ for program in programs:
     else:
         cells.append("no data **missed**")
     rows.append(cells)
+    if against:
+        rows.append(against_row(program))
 
 # The programs compared with; Qt's examples only where bench/run could build them.
 compared = {
@@ -293,14 +341,7 @@ for name, label in compared.items():
         continue
     cpu = cpu_ms_per_minute(run)
     cells = [label, "", f"{cpu:.1f}{kernel_share(run)}" if cpu is not None else "no data"]
-    drawn = read(results / f"traffic.{name}")
-    if "damage_pixels" in drawn and "context_switches" in run:
-        secs = float(drawn["seconds"])
-        cells.append(f"{int(drawn['damage_pixels']) / secs:,.0f}; {int(drawn.get('changed_pixels', '0')) / secs:,.0f}; "
-                     f"{int(drawn['damaged_seconds']) * 60 / secs:.0f}; "
-                     f"{drawn.get('damage_box', 'none')} of {drawn['window']}")
-        cells.append(traffic_cell(name))
-        cells.append(f"{int(run['context_switches']) / float(run['seconds']):.2f}")
+    cells += unmarked_cells(name, run)
     rows.append(cells + [""] * (len(header) - len(cells)))
 
 pinned = f", every program and its X server pinned to core {core}" if core is not None else ""
@@ -314,8 +355,7 @@ for cells in rows:
 print()
 print("| program | resident MB under X11 | under Wayland | Wayland more (<= 5 MB) |")
 print("|---|---|---|---|")
-names = (Path(__file__).resolve().parent.parent / "programs.txt").read_text().splitlines()
-for program in [line.split()[0] for line in names if line.strip() and not line.startswith("#")]:
+for program in program_table.names():
     x11 = read(results / f"memory.{program}.xcb").get("rss_kb", "")
     wayland = read(results / f"memory.{program}.wayland").get("rss_kb", "")
     if x11.isdigit() and wayland.isdigit():

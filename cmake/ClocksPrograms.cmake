@@ -11,8 +11,9 @@
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../programs.txt clocks_program_lines REGEX "^[a-z]" ENCODING UTF-8)
 set(CLOCKS_PROGRAMS "")
 foreach(clocks_program_line IN LISTS clocks_program_lines)
-    if(NOT clocks_program_line MATCHES "^([a-z]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)\t([0-9]+,[0-9]+)\t([^\t]+)$")
-        message(FATAL_ERROR "programs.txt: not a row of six columns separated by tabs: ${clocks_program_line}")
+    # The clock's column is bench/'s alone.
+    if(NOT clocks_program_line MATCHES "^([a-z]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)\t([0-9]+,[0-9]+)\t[^\t]+\t([^\t]+)$")
+        message(FATAL_ERROR "programs.txt: not a row of seven columns separated by tabs: ${clocks_program_line}")
     endif()
     set(clocks_program_name ${CMAKE_MATCH_1})
     list(APPEND CLOCKS_PROGRAMS ${clocks_program_name})
