@@ -131,6 +131,9 @@ void ShowException(const Exception &error)
     QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    // A sentence that can take the focus is no longer the box's own text to a screen reader, and Orca 51
+    // leaves it unsaid as the box opens: only a link would need it, and a plain text has none.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.exec();
 }
 

@@ -5,7 +5,8 @@
 // Usage: errorbox_probe HEX [TIMES], the text as UTF-16 code units in hex (a lone surrogate survives that);
 // with TIMES, the text repeated that often is pasted into an edit, and what the edit holds is rejected.
 // Prints
-//   format=N (Qt::TextFormat), fits=0|1 (box and button inside the screen's available area), text=HEX.
+//   format=N (Qt::TextFormat), fits=0|1 (box and button inside the screen's available area), text=HEX,
+//   focusable=0|1 (whether the sentence can take the focus, which makes a screen reader pass it over).
 #include "Utf16Hex.h"
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -29,8 +31,10 @@ void Describe(QMessageBox &box)
     const QPushButton *ok = box.findChild<QPushButton *>();
     const bool fits = screen.contains(box.frameGeometry()) && ok &&
                       screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
-    std::printf("format=%d\nfits=%d\ntext=%s\n", static_cast<int>(box.textFormat()), fits ? 1 : 0,
-                ToHex(box.text()).constData());
+    const QLabel *sentence = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const bool focusable = !sentence || sentence->focusPolicy() != Qt::NoFocus;
+    std::printf("format=%d\nfits=%d\ntext=%s\nfocusable=%d\n", static_cast<int>(box.textFormat()),
+                fits ? 1 : 0, ToHex(box.text()).constData(), focusable ? 1 : 0);
     std::fflush(stdout);
     box.accept();
 }

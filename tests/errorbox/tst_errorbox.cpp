@@ -36,6 +36,7 @@ private:
         bool shown = false;
         bool plain = false;
         bool fits = false;
+        bool focusable = true;
         QString text;
     };
     static void Show(const QString &typed, TBox &box, int pastedTimes = 0);
@@ -106,6 +107,7 @@ void TestErrorBox::Show(const QString &typed, TBox &box, int pastedTimes)
     }
     box.plain = described.value("format") == QByteArray::number(Qt::PlainText);
     box.fits = described.value("fits") == "1";
+    box.focusable = described.value("focusable") != "0";
     box.text = FromHex(described.value("text"));
     box.shown = true;
 }
@@ -122,6 +124,7 @@ void TestErrorBox::showsTypedTextLiterally()
     QVERIFY(box.plain);
     QCOMPARE(box.text, shown);
     QVERIFY(box.fits);
+    QVERIFY2(!box.focusable, "a sentence that takes the focus is passed over by a screen reader");
 }
 
 void TestErrorBox::wideTextShortenedToFit()

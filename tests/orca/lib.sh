@@ -117,10 +117,11 @@ trap or_cleanup EXIT
 or_said_since() { tail -n "+$(($1 + 1))" "$OR_SAID"; }
 or_lines() { wc -l <"$OR_SAID"; }
 
-# or_heard_since LINE: what Orca has said after the first LINE lines as one text: utterances joined by blanks, so
-# that a pattern may run across two of them, and without the full stops that end sentences, which Orca puts
-# where it splits what it says (a control's role, then its description) one time but not another.
-or_heard_since() { or_said_since "$1" | tr '\n' ' ' | sed -E 's/\.( |$)/\1/g'; }
+# or_heard_since LINE: what Orca has said after the first LINE lines as one text: utterances joined by tabs, so
+# that a pattern may run across two of them (or_words lets its blanks match tabs) or match a whole utterance, and
+# without the full stops that end sentences, which Orca puts where it splits what it says (a control's role, then
+# its description) one time but not another.
+or_heard_since() { or_said_since "$1" | tr '\n' '\t' | sed -E $'s/\\.([ \t]|$)/\\1/g'; }
 
 # or_has_said LINE PATTERN: true once Orca has said what the extended regular expression PATTERN matches after
 # line LINE (see or_heard_since).

@@ -8,14 +8,19 @@
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-# said.tsv has the words of Orca 43 (Debian 12); or_words TEXT gives a row's text as this Orca says it:
+# said.tsv has the words of Orca 43 (Debian 12); or_words TEXT gives a row's text as this Orca says it, as a
+# pattern for what or_heard_since gives, where utterances are joined by tabs: a blank matches either.
 # - a push button's role as AT-SPI words it in German: "Druckknopf" before AT-SPI 2.56, "Knopf" since (Debian 13);
 #   the text takes either;
-# - a window: its title and its role, "Rahmen", before Orca 51; its title alone since (Debian testing).
+# - a window: its title and its role, "Rahmen", before Orca 51; its title alone since (Debian testing), as an
+#   utterance of its own, so that "Wecker" is not found in "Wecker stellen Knopf".
 orca_major=$(dpkg-query -W -f='${Version}' orca | cut -d. -f1)
 or_words() {
-    local text=${1//Druckknopf/(Druckk|K)nopf}
-    ((orca_major < 51)) || text=${text// Rahmen/}
+    local text=${1//Druckknopf/(Druckk|K)nopf} tab=$'\t'
+    text=${text// /[ $tab]}
+    if ((orca_major >= 51)) && [[ $text == *"[ $tab]Rahmen" ]]; then
+        text="(^|$tab)${text%"[ $tab]Rahmen"}($tab|\$)"
+    fi
     printf '%s\n' "$text"
 }
 
@@ -24,7 +29,6 @@ found=0
 while IFS=$'\t' read -r program keys text; do
     [ "$program" = "$OR_PROGRAM" ] || continue
     found=1
-    text=$(or_words "$text")
     rw_step "$keys: \"$text\""
     [ "$keys" = "-" ] || before=$(or_lines)
     case $keys in
@@ -43,7 +47,7 @@ while IFS=$'\t' read -r program keys text; do
             or_keys $keys
             ;;
     esac
-    or_expect "$before" "$text"
+    or_expect "$before" "$(or_words "$text")"
 done < <(grep -v '^#' "$(dirname "$0")/said.tsv")
 ((found)) || rw_fail "said.tsv has no row for $OR_PROGRAM"
 echo "$OR_PROGRAM: Orca said all it should"

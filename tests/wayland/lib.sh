@@ -54,18 +54,25 @@ wl_start() {
 }
 wl_window_shown() { wl_screenshot "$RW_TMP/start.png" && [ "$(wl_window_box "$RW_TMP/start.png")" != none ]; }
 
-# wl_quiet: the program on Wayland has printed nothing, neither on standard output nor on standard error, but
-# two notes of Qt's accessibility bridge that answer questions the program cannot prevent:
+# wl_printed: what the program on Wayland has printed, on standard output and standard error, but two notes of
+# Qt's accessibility bridge that answer questions the program cannot prevent:
 # - that an assistive client asked for an object already gone (Qt 6.4 to 6.11): the tests look for a dialog
 #   while it closes, as a screen reader may;
 # - that it offers no bus address of the application's own (Qt 6.4 to 6.11, which leave that question
 #   unanswered): AT-SPI 2.62's client (Debian testing) asks every application it meets for one.
-wl_quiet() {
-    local said
-    said=$(cat "$RW_TMP/wl.out" "$RW_TMP/wl.err" |
+wl_printed() {
+    cat "$RW_TMP/wl.out" "$RW_TMP/wl.err" |
         grep -v -e '^qt\.accessibility\.atspi: Could not find accessible on path: ' \
             -e '^qt\.accessibility\.atspi: AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"$' ||
-        true)
+        true
+}
+
+wl_has_printed() { [ -n "$(wl_printed)" ]; }
+
+# wl_quiet: the program on Wayland has printed nothing (see wl_printed).
+wl_quiet() {
+    local said
+    said=$(wl_printed)
     [ -z "$said" ] || rw_fail "on Wayland the program printed: $said"
 }
 

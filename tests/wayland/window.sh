@@ -107,12 +107,11 @@ if [ -n "${CONTROL-}" ]; then
         rw_step "armed in the alarm minute without a sound server, it says so once"
         # Alarm and time both start at 00:00, so the clock rings from the moment it is armed: it says so when it
         # first rings, and three more seconds of ringing add nothing.
-        rw_wait "$RW_PATIENCE" test -s "$RW_TMP/wl.err" || true
+        rw_wait "$RW_PATIENCE" wl_has_printed || true
         sleep 3
-        said=$(cat "$RW_TMP/wl.err")
-        if [ "$said" != "$WL_PROGRAM: kein Signalton (kein Tonserver erreichbar)." ] || [ -s "$RW_TMP/wl.out" ]; then
-            rw_fail "after three seconds of ringing the program printed: $(cat "$RW_TMP/wl.out") $said"
-        fi
+        said=$(wl_printed)
+        [ "$said" = "$WL_PROGRAM: kein Signalton (kein Tonserver erreichbar)." ] ||
+            rw_fail "after three seconds of ringing the program printed: $said"
     else
         wl_quiet
     fi
