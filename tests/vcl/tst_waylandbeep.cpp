@@ -63,6 +63,8 @@ void TestWaylandBeep::initMain()
     qputenv("QT_QPA_PLATFORM", "wayland");
     // Without a title bar of Qt's own, which Qt would ask EGL whether it can draw.
     qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    // The compositor is the whole desktop: no desktop portal for Qt 6.8 and later to ask on a session bus.
+    qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
     desktop.compositor.Start();
 }
 
