@@ -83,7 +83,7 @@ void Commit(wl_resource *resource)
     surface.frames.clear();
     if (surface.toplevel && surface.shell && !surface.configured) {
         surface.configured = true;
-        wl_array states;
+        wl_array states{};
         wl_array_init(&states);
         xdg_toplevel_send_configure(surface.toplevel, 0, 0, &states);
         wl_array_release(&states);

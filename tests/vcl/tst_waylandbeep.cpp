@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include <string>
+#include <array>
 
 namespace {
 // The compositor Qt's Wayland platform connects to, with its system bell, listening in a runtime folder of
@@ -80,7 +80,8 @@ void TestWaylandBeep::initTestCase()
     FDialog.show();
     // The compositor shows each window at its first commit, and Qt exposes it then; a loaded machine may take
     // its time.
-    for (QWidget *const window : {&FFirst, &FSecond, static_cast<QWidget *>(&FDialog)})
+    const std::array<QWidget *, 3> windows = {&FFirst, &FSecond, &FDialog};
+    for (QWidget *const window : windows)
         QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
 }
 
@@ -89,10 +90,11 @@ void TestWaylandBeep::ringsForItsWindow_data()
     QTest::addColumn<QWidget *>("ringing");
     // The title of the window whose surface the ring names, as the compositor got it.
     QTest::addColumn<QString>("window");
+    // The column's own type: Qt Test takes no other.
+    QWidget *const control = &FButton;
     QTest::newRow("a window behind its dialog") << &FFirst << QStringLiteral("Erstes Fenster");
     QTest::newRow("another window") << &FSecond << QStringLiteral("Zweites Fenster");
-    QTest::newRow("a control inside a window")
-        << static_cast<QWidget *>(&FButton) << QStringLiteral("Zweites Fenster");
+    QTest::newRow("a control inside a window") << control << QStringLiteral("Zweites Fenster");
 }
 
 void TestWaylandBeep::ringsForItsWindow()
