@@ -9,17 +9,20 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-libe
 BUILD_PACKAGES+=(qt6-translations-l10n)
 # On a Wayland desktop: Qt's Wayland platform, and the alarm's bell: the compositor's system bell where it offers
 # one, asked for and rung through libwayland-client (libwayland-dev, which also brings the server library the
-# bell's test poses as a compositor with); elsewhere the sound theme's, played through libcanberra (pkg-config
-# finds both for the build) and its PulseAudio driver (PipeWire's desktops answer it too).
+# bell's tests pose as a compositor with, and wayland-scanner); elsewhere the sound theme's, played through
+# libcanberra (pkg-config finds both for the build) and its PulseAudio driver (PipeWire's desktops answer it too).
 BUILD_PACKAGES+=(qt6-wayland libwayland-dev libcanberra-dev pkg-config libcanberra-pulse sound-theme-freedesktop)
-# The bell is rung on Qt's own Wayland connection for a window's surface, which Qt hands out through its
-# platform's native interface, declared in one of Qt's private headers.
+# The bell is rung on Qt's own Wayland connection for a window's surface, which Qt before 6.9 hands out only
+# through its platform's native interface, declared in one of Qt's private headers.
 BUILD_PACKAGES+=(qt6-base-private-dev)
 # Under X11 the same bell where the desktop does not take the X bell over: Xlib's XKB asks the X server.
 BUILD_PACKAGES+=(libx11-dev)
 # To run the tests: headless X server, input and screenshots for the real-window checks; Xlib headers for
 # their probe of the screen and the bells.
 TEST_PACKAGES=(xvfb xauth x11-utils imagemagick xdotool libx11-dev)
+# The desktop shell's protocol (xdg-shell) that the bell's tests' compositor offers Qt's Wayland platform, made
+# into code by wayland-scanner.
+TEST_PACKAGES+=(wayland-protocols)
 # To read what a screen reader gets from a running program: a private session bus, the accessibility bus and
 # its Python client.
 TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)

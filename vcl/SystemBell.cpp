@@ -5,7 +5,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+#include <QtGui/qguiapplication_platform.h>
+#else
+// Before Qt 6.9 no public interface names a window's surface: Qt's platform hands it out, with the
+// connection, through its native interface, declared in one of Qt's private headers (vcl/CMakeLists.txt asks
+// for them).
 #include <qpa/qplatformnativeinterface.h>
+#endif
 
 #include <wayland-client.h>
 
@@ -37,28 +45,44 @@ const wl_registry_listener BellSearch = {
     [](void *, wl_registry *, std::uint32_t) {},
 };
 
-// The bell of the compositor Qt's Wayland platform is connected to, asked for at the first beep; Qt hands out
-// its connection, and a window's surface, through its platform's native interface. Never destroyed: Qt closes
-// its connection when the application ends, and a bell destroyed after that would write to a closed one.
+// Qt's connection to the compositor, where its Wayland platform runs; null elsewhere.
+wl_display *QtConnection()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    auto *const wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland ? wayland->display() : nullptr;
+#else
+    QPlatformNativeInterface *const native = QGuiApplication::platformNativeInterface();
+    return static_cast<wl_display *>(
+        native ? native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")) : nullptr);
+#endif
+}
+
+// The bell of the compositor Qt's Wayland platform is connected to, asked for at the first beep. Never
+// destroyed: Qt closes its connection when the application ends, and a bell destroyed after that would write
+// to a closed one.
 const TSystemBell *QtSystemBell()
 {
-    static const TSystemBell *const bell = [] {
-        QPlatformNativeInterface *const native = QGuiApplication::platformNativeInterface();
-        auto *const connection = static_cast<wl_display *>(
-            native ? native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")) : nullptr);
-        return TSystemBell::Offered(connection).release();
-    }();
+    static const TSystemBell *const bell = TSystemBell::Offered(QtConnection()).release();
     return bell;
 }
 
 // The window's surface on Qt's connection; null while the window has none (before it is first shown).
 wl_surface *SurfaceOf(const QWidget &window)
 {
-    QPlatformNativeInterface *const native = QGuiApplication::platformNativeInterface();
     QWindow *const handle = window.window()->windowHandle();
-    return native && handle ? static_cast<wl_surface *>(
-                                  native->nativeResourceForWindow(QByteArrayLiteral("surface"), handle))
-                            : nullptr;
+    if (!handle)
+        return nullptr;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    // From Qt 6.9 on, a window's id on the Wayland platform is its surface's address, as an integer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the pointer Qt gives
+    return reinterpret_cast<wl_surface *>(handle->winId());
+#else
+    QPlatformNativeInterface *const native = QGuiApplication::platformNativeInterface();
+    return native ? static_cast<wl_surface *>(
+                        native->nativeResourceForWindow(QByteArrayLiteral("surface"), handle))
+                  : nullptr;
+#endif
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "AnalogFace.h"
 #include "DialogAnswer.h"
 #include "Seams.h"
+#include "Flipped.h"
 #include "Windows.h"
 #include "chled/CHLed.h"
 #include "dialalarm/UAnalogWecker.h"
@@ -269,8 +270,8 @@ void TestHighDpi::shapedrawCirclesAtDeviceResolution()
     const auto edge = [](int x) { return static_cast<int>(std::floor(x * Ratio() + 0.5)); };
     QCOMPARE(extent, QRect(QPoint(0, edge(5)), QPoint(edge(50) - 1, edge(55) - 1)));
     const QImage disc = picture.copy(extent);
-    QCOMPARE(disc.mirrored(true, false), disc);
-    QCOMPARE(disc.mirrored(false, true), disc);
+    QCOMPARE(Flipped(disc, Qt::Horizontal), disc);
+    QCOMPARE(Flipped(disc, Qt::Vertical), disc);
     // Its edge runs through logical pixels, not around them.
     QVERIFY(SplitPixels(picture, vcl::clBlue) > 0);
 }

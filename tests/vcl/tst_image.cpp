@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
+#include "Flipped.h"
 #include "Windows.h"
 #include "vcl/Application.h"
 #include "vcl/Image.h"
@@ -115,8 +116,8 @@ void TestImage::ellipseFillsItsRectangleWithoutRightAndBottomEdge()
     QCOMPARE(Extent(image.Picture(), vcl::clWhite), bounds);
     // Symmetric left to right and top to bottom, and solid in the middle.
     const QImage inside = image.Picture().copy(bounds);
-    QCOMPARE(inside.mirrored(true, false), inside);
-    QCOMPARE(inside.mirrored(false, true), inside);
+    QCOMPARE(Flipped(inside, Qt::Horizontal), inside);
+    QCOMPARE(Flipped(inside, Qt::Vertical), inside);
     QCOMPARE(inside.pixelColor(bounds.width() / 2, bounds.height() / 2), vcl::clBlue);
 }
 

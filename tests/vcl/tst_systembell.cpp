@@ -1,22 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
+#include "Compositor.h"
 #include "vcl/SystemBell.h"
 
 #include <QTest>
 
 #include <wayland-client.h>
-#include <wayland-server.h>
 
-#include <sys/socket.h>
-
+#include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -27,174 +21,36 @@ enum class TPolicy : std::uint8_t { KWin, Mutter };
 // The compositor's clients: the program, another program, and a second connection of the program's that
 // holds no window.
 enum class TClient : std::uint8_t { Program, Other, Second };
-constexpr std::size_t Clients = 3;
 using enum TClient;
 
-// A played ring: the client whose surface it named and the surface's id, or null and 0 for none.
-struct TPlayed
+// Whether a compositor under the policy plays the ring, with a window of the client active.
+bool Played(const TRing &ring, TPolicy policy, const wl_client *active)
 {
-    wl_client *owner = nullptr;
-    std::uint32_t surface = 0;
-};
+    return ring.owner || policy == TPolicy::Mutter || ring.ringer == active;
+}
 
-// A Wayland compositor in the test's own process, on a thread of its own, that serves a connection for each
-// client. It makes surfaces (its windows), offers its system bell or not, and plays rings as its policy says.
-class TCompositor
+// The compositor with a connection for each client.
+class TClients
 {
 public:
-    TCompositor(TPolicy policy, bool offersBell) : FPolicy(policy)
+    explicit TClients(TCompositor &compositor)
     {
-        // All clients before the thread starts: the server library's objects belong to one thread at a time.
-        for (auto &[server, display] : FClients) {
-            int ends[2] = {-1, -1};
-            if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0) {
-                server = wl_client_create(FServer, ends[0]);
-                display = wl_display_connect_to_fd(ends[1]);
-            }
-        }
-        wl_global_create(FServer, &wl_compositor_interface, 1, this, BindCompositor);
-        if (offersBell)
-            wl_global_create(FServer, &vcl::TSystemBell::Interface, 1, this, BindBell);
-        FThread = std::thread([this] {
-            while (!FStopping) {
-                wl_display_flush_clients(FServer);
-                wl_event_loop_dispatch(wl_display_get_event_loop(FServer), -1);
-            }
-        });
+        for (auto &connection : FConnections)
+            connection = compositor.Connect();
+        compositor.Start();
     }
-    ~TCompositor()
-    {
-        Stop();
-        for (const auto &client : FClients)
-            if (client.display)
-                wl_display_disconnect(client.display);
-    }
-    TCompositor(const TCompositor &) = delete;
-    TCompositor &operator=(const TCompositor &) = delete;
-
-    // The client's end of its connection, closed with the compositor.
     wl_display *Connection(TClient client) const
     {
-        return FClients.at(static_cast<std::size_t>(client)).display;
+        return FConnections.at(static_cast<std::size_t>(client)).display;
     }
     wl_client *ServerSide(TClient client) const
     {
-        return FClients.at(static_cast<std::size_t>(client)).server;
-    }
-
-    // The active window is now one of the client's.
-    void Activate(TClient client)
-    {
-        const std::lock_guard lock(FMutex);
-        FActive = FClients.at(static_cast<std::size_t>(client)).server;
-    }
-    int Rings() const
-    {
-        const std::lock_guard lock(FMutex);
-        return FRings;
-    }
-    std::vector<TPlayed> Played() const
-    {
-        const std::lock_guard lock(FMutex);
-        return FPlayed;
-    }
-    // Whether the compositor has read that many rings, waiting for them as long as a loaded machine may need.
-    bool Heard(int rings) const
-    {
-        std::unique_lock lock(FMutex);
-        return FRung.wait_for(lock, std::chrono::seconds(30), [&] { return FRings >= rings; });
-    }
-
-    // The compositor ends, as one that quits or crashes does: it reads no more and closes its ends.
-    void Stop()
-    {
-        if (!FThread.joinable())
-            return;
-        FStopping = true;
-        // Wakes the thread's wait for the next request.
-        wl_display_terminate(FServer);
-        FThread.join();
-        wl_display_destroy_clients(FServer);
-        wl_display_destroy(FServer);
+        return FConnections.at(static_cast<std::size_t>(client)).client;
     }
 
 private:
-    struct TConnection
-    {
-        wl_client *server = nullptr;
-        wl_display *display = nullptr;
-    };
-
-    static void BindCompositor(wl_client *client, void *self, std::uint32_t version, std::uint32_t id);
-    static void BindBell(wl_client *client, void *self, std::uint32_t version, std::uint32_t id);
-    static void Ring(const wl_client *client, wl_resource *bell, wl_resource *surface);
-
-    const TPolicy FPolicy;
-    wl_display *const FServer = wl_display_create();
-    std::array<TConnection, Clients> FClients;
-    mutable std::mutex FMutex;
-    mutable std::condition_variable FRung;
-    wl_client *FActive = nullptr;
-    int FRings = 0;
-    std::vector<TPlayed> FPlayed;
-    std::atomic<bool> FStopping = false;
-    std::thread FThread;
+    std::array<TCompositor::TConnection, 3> FConnections;
 };
-
-// The requests of a surface and of the compositor's global, by opcode: a surface is only made and destroyed.
-int SurfaceRequest(const void *, void *surface, std::uint32_t opcode, const wl_message *, wl_argument *)
-{
-    if (opcode == WL_SURFACE_DESTROY)
-        wl_resource_destroy(static_cast<wl_resource *>(surface));
-    return 0;
-}
-
-int CompositorRequest(const void *self, void *compositor, std::uint32_t opcode, const wl_message *,
-                      wl_argument *arguments)
-{
-    auto *const global = static_cast<wl_resource *>(compositor);
-    if (opcode == WL_COMPOSITOR_CREATE_SURFACE) {
-        wl_resource *const surface = wl_resource_create(wl_resource_get_client(global), &wl_surface_interface,
-                                                        wl_resource_get_version(global), arguments[0].n);
-        wl_resource_set_dispatcher(surface, SurfaceRequest, self, nullptr, nullptr);
-    }
-    return 0;
-}
-
-void TCompositor::BindCompositor(wl_client *client, void *self, std::uint32_t version, std::uint32_t id)
-{
-    wl_resource *const compositor = wl_resource_create(client, &wl_compositor_interface, int(version), id);
-    wl_resource_set_dispatcher(compositor, CompositorRequest, self, nullptr, nullptr);
-}
-
-// The bell's requests in the protocol's order, as the server library calls them.
-struct TBellRequests
-{
-    void (*Destroy)(wl_client *, wl_resource *);
-    void (*Ring)(const wl_client *, wl_resource *, wl_resource *);
-};
-
-void TCompositor::Ring(const wl_client *client, wl_resource *bell, wl_resource *surface)
-{
-    auto *const self = static_cast<TCompositor *>(wl_resource_get_user_data(bell));
-    {
-        const std::lock_guard lock(self->FMutex);
-        ++self->FRings;
-        if (surface)
-            self->FPlayed.push_back({wl_resource_get_client(surface), wl_resource_get_id(surface)});
-        else if (self->FPolicy == TPolicy::Mutter || client == self->FActive)
-            self->FPlayed.push_back({});
-    }
-    self->FRung.notify_all();
-}
-
-void TCompositor::BindBell(wl_client *client, void *self, std::uint32_t version, std::uint32_t id)
-{
-    static const TBellRequests requests = {[](wl_client *, wl_resource *bell) { wl_resource_destroy(bell); },
-                                           &TCompositor::Ring};
-    wl_resource *const bell = wl_resource_create(client, &vcl::TSystemBell::Interface, int(version), id);
-    wl_resource_set_implementation(bell, &requests, self, nullptr);
-}
 
 // A window of a client: a surface made through the compositor's global, which the compositor knows of before
 // it reads any later request of the client.
@@ -277,49 +133,54 @@ void TestSystemBell::heardUnderPolicy()
     QFETCH(TClient, active);
     QFETCH(bool, windowlessRing);
     QFETCH(bool, heard);
-    TCompositor compositor(policy, true);
-    const TWindow window(compositor.Connection(Program));
-    const TWindow otherWindow(compositor.Connection(Other));
+    TCompositor compositor(true);
+    const TClients clients(compositor);
+    const TWindow window(clients.Connection(Program));
+    const TWindow otherWindow(clients.Connection(Other));
     QVERIFY(window.Surface() && otherWindow.Surface());
-    compositor.Activate(active);
     const TClient ringer = windowlessRing ? Second : Program;
-    const auto bell = vcl::TSystemBell::Offered(compositor.Connection(ringer));
+    const auto bell = vcl::TSystemBell::Offered(clients.Connection(ringer));
     QVERIFY(bell);
     QVERIFY(bell->Ring(windowlessRing ? nullptr : window.Surface()));
     // The compositor has read every request sent before it answers a round trip.
-    QVERIFY(wl_display_roundtrip(compositor.Connection(ringer)) >= 0);
-    QCOMPARE(compositor.Rings(), 1);
-    const std::vector<TPlayed> played = compositor.Played();
-    QCOMPARE(played.size(), heard ? 1U : 0U);
-    if (heard && !windowlessRing) {
+    QVERIFY(wl_display_roundtrip(clients.Connection(ringer)) >= 0);
+    const std::vector<TRing> rings = compositor.Rings();
+    QCOMPARE(rings.size(), 1U);
+    QCOMPARE(Played(rings.front(), policy, clients.ServerSide(active)), heard);
+    if (!windowlessRing) {
         // For the program's window.
-        QCOMPARE(played.front().owner, compositor.ServerSide(Program));
-        QCOMPARE(played.front().surface, wl_proxy_get_id(reinterpret_cast<wl_proxy *>(window.Surface())));
+        QCOMPARE(rings.front().owner, clients.ServerSide(Program));
+        QCOMPARE(rings.front().surface, wl_proxy_get_id(reinterpret_cast<wl_proxy *>(window.Surface())));
     }
 }
 
 void TestSystemBell::ringsOncePerRing()
 {
-    TCompositor compositor(TPolicy::KWin, true);
-    const TWindow window(compositor.Connection(Program));
-    const auto bell = vcl::TSystemBell::Offered(compositor.Connection(Program));
+    TCompositor compositor(true);
+    const TClients clients(compositor);
+    const TWindow window(clients.Connection(Program));
+    const auto bell = vcl::TSystemBell::Offered(clients.Connection(Program));
     QVERIFY(bell);
-    for (int ring = 1; ring <= 3; ++ring) {
+    for (std::size_t ring = 1; ring <= 3; ++ring) {
         QVERIFY(bell->Ring(window.Surface()));
         // Sent by the ring itself: in a program it may be long until the connection's owner flushes.
         QVERIFY(compositor.Heard(ring));
     }
-    QVERIFY(wl_display_roundtrip(compositor.Connection(Program)) >= 0);
-    QCOMPARE(compositor.Rings(), 3);
-    QCOMPARE(compositor.Played().size(), 3U);
+    QVERIFY(wl_display_roundtrip(clients.Connection(Program)) >= 0);
+    const std::vector<TRing> rings = compositor.Rings();
+    QCOMPARE(rings.size(), 3U);
+    QVERIFY(std::all_of(rings.cbegin(), rings.cend(), [&](const TRing &ring) {
+        return ring.owner == clients.ServerSide(Program) && Played(ring, TPolicy::KWin, nullptr);
+    }));
 }
 
 // The bell is asked for on a connection its owner reads and dispatches, as Qt does with its own: events the
 // owner has read wait for the owner, not for the bell.
 void TestSystemBell::leavesTheOwnersEventsAlone()
 {
-    TCompositor compositor(TPolicy::Mutter, true);
-    wl_display *const program = compositor.Connection(Program);
+    TCompositor compositor(true);
+    const TClients clients(compositor);
+    wl_display *const program = clients.Connection(Program);
     int globals = 0;
     wl_registry *const registry = wl_display_get_registry(program);
     static const wl_registry_listener counting = {
@@ -343,19 +204,21 @@ void TestSystemBell::leavesTheOwnersEventsAlone()
 
 void TestSystemBell::notOffered()
 {
-    TCompositor compositor(TPolicy::Mutter, false);
-    QVERIFY(compositor.Connection(Program));
-    QVERIFY(!vcl::TSystemBell::Offered(compositor.Connection(Program)));
+    TCompositor compositor(false);
+    const TClients clients(compositor);
+    QVERIFY(clients.Connection(Program));
+    QVERIFY(!vcl::TSystemBell::Offered(clients.Connection(Program)));
     QVERIFY(!vcl::TSystemBell::Offered(nullptr));
     // The connection is still the owner's, and works.
-    QVERIFY(wl_display_roundtrip(compositor.Connection(Program)) >= 0);
-    QCOMPARE(compositor.Rings(), 0);
+    QVERIFY(wl_display_roundtrip(clients.Connection(Program)) >= 0);
+    QVERIFY(compositor.Rings().empty());
 }
 
 void TestSystemBell::compositorGone()
 {
-    TCompositor compositor(TPolicy::Mutter, true);
-    const auto bell = vcl::TSystemBell::Offered(compositor.Connection(Program));
+    TCompositor compositor(true);
+    const TClients clients(compositor);
+    const auto bell = vcl::TSystemBell::Offered(clients.Connection(Program));
     QVERIFY(bell);
     compositor.Stop();
     QVERIFY(!bell->Ring(nullptr));
