@@ -7,28 +7,17 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
-#include <QRect>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace vcl {
 
-// A run of pixels that a figure wrote: in row y, from first to last, both included, in device pixels.
-struct TRun
-{
-    int y;
-    int first;
-    int last;
-};
+class TPicture;
 
 // Draws into a picture with a pen (colour, width) and a brush (colour), never antialiased, so that the same
 // figure drawn twice covers exactly the same pixels: drawing a line again in the colour beneath removes it.
-// The figures are scanned row by row and written straight into the picture's pixels: a pixel belongs to a
-// figure when its centre lies inside it.
 // Coordinates and pen widths are logical pixels of the control, x to the right and y downwards; what falls
 // outside is cut off. On a screen of device pixel ratio r the picture holds r x r device pixels for each
 // logical one, and every figure is mapped to whole device pixels by the same arithmetic each time, so it is
@@ -37,7 +26,6 @@ struct TRun
 class TCanvas
 {
 public:
-    TCanvas(QImage &picture, QWidget &view, qreal ratio);
     TCanvas(const TCanvas &) = delete;
     TCanvas &operator=(const TCanvas &) = delete;
 
@@ -58,32 +46,10 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
 
 private:
-    friend class TImage;
-    int DeviceWidth(int width) const;
-    QPoint DevicePoint(QPoint point, int deviceWidth, bool oddWidth) const;
-    int DeviceEdge(int x) const;
-    // After a figure: what it wrote waits to be sent.
-    void Drawn();
-    // Sends the screen one box: the one that holds every pixel the figures since the last call changed.
-    void SendChanges();
-    // The picture as it now stands is what the screen shows or has been asked to show in full.
-    void Shown();
-    // The next send shows the whole picture, whatever was drawn: for a new picture, or after more figures
-    // than are worth looking through.
-    void ShowWhole();
-    // A fresh canvas at another ratio, for a picture made again: the default pen and brush.
-    void Restart(qreal ratio);
+    friend class TPicture;
+    explicit TCanvas(TPicture &picture) : FPicture(picture) {}
 
-    QImage &FPicture;
-    QWidget &FView;
-    qreal FRatio;
-    // What the screen was last asked to show, so that a figure drawn over with what lay beneath it (a hand
-    // erased and drawn again where it was) sends nothing; null until the first picture is sent whole.
-    QImage FShown;
-    bool FSendWhole = false;
-    // The runs the figures wrote since the changes were last sent; they keep their storage from tick to tick.
-    std::vector<TRun> FRuns;
-    QTimer FSend;
+    TPicture &FPicture;
     QColor FPenColor = clBlack;
     int FPenWidth = 1;
     QColor FBrushColor = clWhite;
@@ -117,10 +83,10 @@ public:
     const QImage &Picture() const;
     // Device pixels per logical pixel of the picture: the ratio at first use, or at the last drawing again;
     // 1 before.
-    qreal Ratio() const { return FRatio; }
+    qreal Ratio() const;
     // The picture's size in logical pixels: the control's size at first use. Empty before.
-    QSize PictureSize() const { return FSize; }
-    void SetRedraw(std::function<void()> redraw) { FRedraw = std::move(redraw); }
+    QSize PictureSize() const;
+    void SetRedraw(std::function<void()> redraw);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -128,13 +94,8 @@ protected:
 
 private:
     void UpdateOpaque();
-    void MakePicture(qreal ratio);
 
-    QImage FPicture;
-    qreal FRatio = 1;
-    QSize FSize;
-    std::unique_ptr<TCanvas> FCanvas;
-    std::function<void()> FRedraw;
+    std::unique_ptr<TPicture> FPicture;
 };
 
 } // namespace vcl
