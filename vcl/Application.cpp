@@ -37,8 +37,8 @@ struct TConnecting
     QtMessageHandler previous = nullptr;
     struct THeld
     {
-        QtMsgType type;
-        const char *category; // a category's name lives as long as the program
+        QtMsgType type = QtDebugMsg;
+        const char *category = nullptr; // a category's name lives as long as the program
         QString message;
     };
     QList<THeld> held;

@@ -10,9 +10,9 @@ namespace vcl {
 
 TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent) {}
 
-void TBitBtn::setGlyph(const QPixmap &glyph)
+void TBitBtn::setGlyph(const QPixmap &picture)
 {
-    FGlyph = glyph;
+    FGlyph = picture;
     UpdateIcon();
 }
 

@@ -20,7 +20,7 @@ public:
     explicit TBitBtn(QWidget *parent = nullptr);
 
     QPixmap glyph() const { return FGlyph; }
-    void setGlyph(const QPixmap &glyph);
+    void setGlyph(const QPixmap &picture);
     int numGlyphs() const { return FNumGlyphs; }
     void setNumGlyphs(int count);
 

@@ -149,7 +149,7 @@ void TestShapedraw::tellsHowManyCircles()
     // Both buttons draw a circle, and the count goes on across them.
     const struct
     {
-        const char *button;
+        const char *button = nullptr;
         QString told;
         QString picture;
     } clicks[] = {

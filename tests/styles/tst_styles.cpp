@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -40,8 +41,8 @@ QSet<QRgb> Colours(QWidget &widget)
 QSet<QRgb> Rgb(std::initializer_list<QColor> colours)
 {
     QSet<QRgb> set;
-    for (const QColor &colour : colours)
-        set.insert(colour.rgb());
+    std::ranges::transform(colours, std::inserter(set, set.end()),
+                           [](const QColor &colour) { return colour.rgb(); });
     return set;
 }
 

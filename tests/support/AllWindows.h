@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,8 @@
 inline QStringList AllWindows()
 {
     QStringList names;
-    for (const TProgram &program : Programs())
-        names.append(QString::fromLatin1(program.name));
+    std::ranges::transform(Programs(), std::back_inserter(names),
+                           [](const TProgram &program) { return QString::fromLatin1(program.name); });
     names.append(QStringLiteral("timedialog"));
     return names;
 }

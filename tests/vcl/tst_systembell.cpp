@@ -35,8 +35,7 @@ class TClients
 public:
     explicit TClients(TCompositor &compositor)
     {
-        for (auto &connection : FConnections)
-            connection = compositor.Connect();
+        std::ranges::generate(FConnections, [&compositor] { return compositor.Connect(); });
         compositor.Start();
     }
     wl_display *Connection(TClient client) const

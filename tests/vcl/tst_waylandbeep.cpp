@@ -91,6 +91,7 @@ void TestWaylandBeep::ringsForItsWindow_data()
     // The title of the window whose surface the ring names, as the compositor got it.
     QTest::addColumn<QString>("window");
     // The column's own type: Qt Test takes no other.
+    // cppcheck-suppress constVariablePointer ; a pointer to const would be another column type
     QWidget *const control = &FButton;
     QTest::newRow("a window behind its dialog") << &FFirst << QStringLiteral("Erstes Fenster");
     QTest::newRow("another window") << &FSecond << QStringLiteral("Zweites Fenster");
