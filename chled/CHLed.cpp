@@ -298,7 +298,7 @@ void TCHLed::paintEvent(QPaintEvent *event)
 const std::vector<QImage> &TCHLed::DigitCells()
 {
     // A tick redraws the same few digits again and again: each is drawn bar by bar, line by line, once per
-    // setting and screen resolution, and then copied whole.
+    // setting and screen resolution, and then laid over the background as a picture.
     const qreal ratio = devicePixelRatioF();
     if (FDigitCells.empty() || FDigitCellRatio != ratio) {
         FDigitCells.clear();
@@ -308,15 +308,11 @@ const std::vector<QImage> &TCHLed::DigitCells()
         const auto device = [ratio](int pixels) { return static_cast<int>(std::lround(pixels * ratio)); };
         const TDigitGeometry geometry{device(FLedWidth), device(FLedHeight), device(FSegmentWidth),
                                       device(FSegmentPitch)};
-        // A cell is copied whole, background and all, when nothing else comes within a pixel of it, so
-        // that the rounding of a fractional ratio cannot bring them together. Where a pitch under one pixel
-        // does, or the colon dots fill their cell's width, it is transparent between the bars instead, so
-        // that it keeps what it overlaps.
-        const bool alone = FLedPitch >= 1 && FSegmentWidth < FSeperatorWidth;
         for (int d = 0; d <= 9; ++d) {
-            QImage cell(geometry.width, geometry.height,
-                        alone ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-            cell.fill(alone ? FColor : QColor(Qt::transparent));
+            // Transparent between the bars, so that cells brought to overlap by a negative pitch, or colon
+            // dots wider than their cell, keep what lies beneath.
+            QImage cell(geometry.width, geometry.height, QImage::Format_ARGB32_Premultiplied);
+            cell.fill(Qt::transparent);
             {
                 QPainter painter(&cell);
                 DrawDigit(painter, geometry, d);
