@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
+#include "Windows.h"
 #include "chled/CHLed.h"
 
 #include <QAccessible>
-#include <QEvent>
 #include <QImage>
-#include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
 
@@ -35,21 +34,6 @@ struct TDisplay
     QRgb Background() const { return led.color().rgb(); }
 
     TCHLed led;
-};
-
-// Counts the paint events a widget receives, and keeps the part the last one asked for.
-struct TPaintCounter : QObject
-{
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++count;
-            region = static_cast<QPaintEvent *>(event)->region();
-        }
-        return false;
-    }
-    int count = 0;
-    QRegion region;
 };
 
 // Whether every pixel of the rectangle has the colour; names the first that does not.
@@ -266,15 +250,15 @@ void TestCHLed::repaintsOnlyOnNewText()
     QVERIFY(QTest::qWaitForWindowExposed(&display.led));
     QCoreApplication::processEvents();
     TPaintCounter paints;
-    display.led.installEventFilter(&paints);
+    paints.Watch(&display.led);
 
     display.led.setValue(u"0"_s);
-    QCOMPARE(paints.count, 0);
-    display.led.setValue(u"000001"_s); // shows the same digits, but is a new text
-    QCOMPARE(paints.count, 1);         // at once, without waiting for the event loop
+    QCOMPARE(paints.Count(&display.led), 0);
+    display.led.setValue(u"000001"_s);       // shows the same digits, but is a new text
+    QCOMPARE(paints.Count(&display.led), 1); // at once, without waiting for the event loop
     display.led.setValue(u"000001"_s);
     QCoreApplication::processEvents();
-    QCOMPARE(paints.count, 1);
+    QCOMPARE(paints.Count(&display.led), 1);
     QCOMPARE(display.led.value(), u"000001"_s);
 }
 
@@ -303,11 +287,11 @@ void TestCHLed::repaintsOnlyChangedDigits()
     QVERIFY(QTest::qWaitForWindowExposed(&display.led));
     QCoreApplication::processEvents();
     TPaintCounter paints;
-    display.led.installEventFilter(&paints);
+    paints.Watch(&display.led);
 
     display.led.setValue(after);
-    QCOMPARE(paints.count, 1);
-    QCOMPARE(paints.region, repainted);
+    QCOMPARE(paints.Count(&display.led), 1);
+    QCOMPARE(paints.LastRegion(&display.led), repainted);
 }
 
 void TestCHLed::overlapsKeepWhatTheyCover_data()
@@ -370,7 +354,7 @@ void TestCHLed::repaintsLeaveTheWholePicture()
     QVERIFY(QTest::qWaitForWindowExposed(&display.led));
     QCoreApplication::processEvents();
     TPaintCounter paints;
-    display.led.installEventFilter(&paints);
+    paints.Watch(&display.led);
 
     // What the screen shows: painted whole once, then each repaint drawn over it where it asks.
     QImage screen(display.led.size(), QImage::Format_RGB32);
@@ -379,7 +363,7 @@ void TestCHLed::repaintsLeaveTheWholePicture()
     const QStringList next = values.mid(1);
     for (const QString &value : next) {
         display.led.setValue(value);
-        const QRegion repainted = paints.region;
+        const QRegion repainted = paints.LastRegion(&display.led);
         display.led.render(&screen, repainted.boundingRect().topLeft(), repainted, QWidget::DrawChildren);
         QImage whole(display.led.size(), QImage::Format_RGB32);
         display.led.render(&whole, {}, {}, QWidget::DrawChildren);

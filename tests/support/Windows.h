@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -77,22 +79,36 @@ inline void Show(QWidget &window, TWhere where)
     Check(ShowAndWait(window), "the window came up on the screen", where);
 }
 
-// Counts the paint events of the widgets it watches.
+// Counts the paint events of the widgets it watches, and keeps the part of each widget that its last one
+// asked to paint.
 class TPaintCounter : public QObject
 {
 public:
     void Watch(QWidget *widget) { widget->installEventFilter(this); }
-    int Count(const QWidget *widget) const { return FPaints.value(widget); }
-    int Total() const { return std::accumulate(FPaints.cbegin(), FPaints.cend(), 0); }
+    int Count(const QWidget *widget) const { return FPaints.value(widget).count; }
+    QRegion LastRegion(const QWidget *widget) const { return FPaints.value(widget).region; }
+    int Total() const
+    {
+        return std::accumulate(FPaints.cbegin(), FPaints.cend(), 0,
+                               [](int sum, const TPaints &paints) { return sum + paints.count; });
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++FPaints[watched];
+        if (event->type() == QEvent::Paint) {
+            TPaints &paints = FPaints[watched];
+            ++paints.count;
+            paints.region = static_cast<QPaintEvent *>(event)->region();
+        }
         return false;
     }
 
 private:
-    QHash<const QObject *, int> FPaints;
+    struct TPaints
+    {
+        int count = 0;
+        QRegion region;
+    };
+    QHash<const QObject *, TPaints> FPaints;
 };
