@@ -126,76 +126,73 @@ QString TCHLed::Reading() const
     return FReading ? FReading(FShown) : FShown;
 }
 
+template <typename T>
+void TCHLed::Set(T &setting, const T &value)
+{
+    if (setting == value)
+        return;
+    setting = value;
+    SettingsChanged();
+}
+
 void TCHLed::setLedMask(const QString &mask)
 {
-    FLedMask = mask;
-    SettingsChanged();
+    Set(FLedMask, mask);
 }
 
 void TCHLed::setLedWidth(int pixels)
 {
-    FLedWidth = pixels;
-    SettingsChanged();
+    Set(FLedWidth, pixels);
 }
 
 void TCHLed::setLedHeight(int pixels)
 {
-    FLedHeight = pixels;
-    SettingsChanged();
+    Set(FLedHeight, pixels);
 }
 
 void TCHLed::setLedPitch(int pixels)
 {
-    FLedPitch = pixels;
-    SettingsChanged();
+    Set(FLedPitch, pixels);
 }
 
 void TCHLed::setLedPlaceholder(int digit)
 {
-    FLedPlaceholder = digit;
-    SettingsChanged();
+    Set(FLedPlaceholder, digit);
 }
 
 void TCHLed::setSeperatorWidth(int pixels)
 {
-    FSeperatorWidth = pixels;
-    SettingsChanged();
+    Set(FSeperatorWidth, pixels);
 }
 
 void TCHLed::setSegmentActiveColor(const QColor &color)
 {
-    FSegmentActiveColor = color;
-    SettingsChanged();
+    Set(FSegmentActiveColor, color);
 }
 
 void TCHLed::setSegmentInActiveColor(const QColor &color)
 {
-    FSegmentInActiveColor = color;
-    SettingsChanged();
+    Set(FSegmentInActiveColor, color);
 }
 
 void TCHLed::setSegmentWidth(int pixels)
 {
-    FSegmentWidth = pixels;
-    SettingsChanged();
+    Set(FSegmentWidth, pixels);
 }
 
 void TCHLed::setSegmentPitch(int pixels)
 {
-    FSegmentPitch = pixels;
-    SettingsChanged();
+    Set(FSegmentPitch, pixels);
 }
 
 void TCHLed::setColor(const QColor &color)
 {
-    FColor = color;
-    SettingsChanged();
+    Set(FColor, color);
 }
 
 void TCHLed::setAutosize(bool autosize)
 {
-    FAutosize = autosize;
-    SettingsChanged();
+    Set(FAutosize, autosize);
 }
 
 QSize TCHLed::sizeHint() const
@@ -223,9 +220,14 @@ void TCHLed::SettingsChanged()
     FDigitCells.clear();
     FShown = ShownText();
     updateGeometry();
-    // Also run by the constructor, where a subclass's override is not yet in place: ours is meant.
-    if (FAutosize)
-        resize(TCHLed::sizeHint());
+    // Also run by the constructor, where a subclass's override is not yet in place: ours is meant. Held at
+    // that size, so that a layout's own size for it changes nothing.
+    if (FAutosize) {
+        setFixedSize(TCHLed::sizeHint());
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     update();
     AnnounceShownText(); // the mask and the placeholder are part of what the cells show
 }

@@ -26,7 +26,8 @@ class QPainter;
 //
 // Cells run from the left edge, each `ledHeight` high. A digit cell takes `ledWidth`, plus `ledPitch` when
 // the next cell shows a digit too; a separator cell, and a digit cell that shows no digit, takes
-// `seperatorWidth`. With `autosize` the display takes the width its mask needs and the cell height.
+// `seperatorWidth`. With `autosize` the display takes the width its mask needs and the cell height, and keeps
+// that size whatever size it is given.
 //
 // A screen reader gets the shown text (displayedText) as the display's name, or, given a reading, the words
 // the reading makes of it; it is told when, and only when, the shown text changes.
@@ -71,6 +72,7 @@ public:
     // The display's name to a screen reader.
     QString Reading() const;
 
+    // The settings. Each, set to the value it has, changes nothing; a new one draws the display anew.
     const QString &ledMask() const { return FLedMask; }
     void setLedMask(const QString &mask);
     int ledWidth() const { return FLedWidth; }
@@ -119,6 +121,9 @@ private:
     template <typename Visit>
     void ForEachCell(const QString &shown, Visit visit) const;
     QString ShownText() const;
+    // A setter's steps: the value the display has already changes nothing; any other makes it anew.
+    template <typename T>
+    void Set(T &setting, const T &value);
     QRegion ChangedCells(const QString &before, const QString &after);
     void SettingsChanged();
     void AnnounceShownText();

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QMetaProperty>
 #include <QRegion>
 #include <QTest>
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void cellsFromTheLeftEdge();
     void minusSignCell();
     void repaintsOnlyOnNewText();
+    void sameSettingsDrawNothing();
     void repaintsOnlyChangedDigits_data();
     void repaintsOnlyChangedDigits();
     void overlapsKeepWhatTheyCover_data();
@@ -260,6 +262,29 @@ void TestCHLed::repaintsOnlyOnNewText()
     QCoreApplication::processEvents();
     QCOMPARE(paints.Count(&display.led), 1);
     QCOMPARE(display.led.value(), u"000001"_s);
+}
+
+void TestCHLed::sameSettingsDrawNothing()
+{
+    TDisplay display(u"xx|xx|xx"_s);
+    display.led.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display.led));
+    QCoreApplication::processEvents();
+    TPaintCounter paints;
+    paints.Watch(&display.led);
+
+    // Every setting the display has, the text among them, given the value it has already.
+    const QMetaObject &led = TCHLed::staticMetaObject;
+    for (int i = led.propertyOffset(); i < led.propertyCount(); ++i) {
+        const QMetaProperty setting = led.property(i);
+        QVERIFY(setting.write(&display.led, setting.read(&display.led)));
+        QCoreApplication::processEvents();
+        QVERIFY2(paints.Count(&display.led) == 0, setting.name());
+    }
+    // A new value does.
+    display.led.setColor(Qt::white);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.Count(&display.led), 1);
 }
 
 void TestCHLed::repaintsOnlyChangedDigits_data()
