@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "analogface/UAnalog.h"
 
+#include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
+#include "vcl/Accessible.h"
 
 #include <cmath>
 
@@ -45,10 +47,12 @@ TAnalog::TAnalog(QWidget *owner, std::int32_t left, std::int32_t top, std::int32
     FCenterX = FRadius;
     FCenterY = FRadius;
     // NOLINTEND(cppcoreguidelines-prefer-member-initializer)
+    SetRedraw([this] { DrawAgain(); });
 }
 
 void TAnalog::DrawFace(const QColor &color)
 {
+    FFaceColor = color;
     vcl::TCanvas &canvas = Canvas();
     canvas.setBrushColor(color);
     canvas.setPenWidth(3);
@@ -77,6 +81,14 @@ void TAnalog::DrawHand(const THand &hand, double angle)
     DrawHand(hand.length, angle);
 }
 
+void TAnalog::DrawHands(std::span<const TDrawnHand> hands)
+{
+    for (const TDrawnHand &drawn : hands)
+        DrawHand(drawn.hand, drawn.angle);
+    FHands = std::vector<TDrawnHand>(hands.begin(), hands.end());
+    vcl::NameChanged(*this);
+}
+
 void TAnalog::DrawOver(const QColor &faceColor, std::span<const TDrawnHand> hands)
 {
     vcl::TCanvas &canvas = Canvas();
@@ -87,10 +99,16 @@ void TAnalog::DrawOver(const QColor &faceColor, std::span<const TDrawnHand> hand
     }
 }
 
-void TAnalog::DrawAgain(const QColor &faceColor, std::span<const TDrawnHand> hands)
+void TAnalog::ReadAs(const TClock &clock)
 {
-    DrawFace(faceColor);
-    for (const TDrawnHand &drawn : hands)
+    vcl::UseWorkedOutName(*this, [&clock] { return ClockInWords(clock); });
+}
+
+void TAnalog::DrawAgain()
+{
+    if (FFaceColor)
+        DrawFace(*FFaceColor);
+    for (const TDrawnHand &drawn : FHands)
         DrawHand(drawn.hand, drawn.angle);
 }
 

@@ -10,7 +10,9 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 class TClock;
 class TAlarmClock;
@@ -40,7 +42,8 @@ struct TDrawnHand
 // A square picture on which an analog clock is drawn: once the dial with its 60 tick marks, then hands as
 // straight lines from the centre. It holds no time: the angle operations turn a clock's reading into a hand's
 // direction, and the owning window decides which hands are drawn, at which angles, and when they are drawn
-// over; the hands themselves (pen and length) are the ones above.
+// over; the hands themselves (pen and length) are the ones above. Shown at another device pixel ratio, the
+// face draws its picture again, at that ratio, as the last DrawFace and DrawHands left it.
 //
 // Angles are radians, clockwise from 3 o'clock, because picture y grows downwards: 3*pi/2 points to 12.
 // A hand's length L (0 to 255) reaches L * 0.09 of the radius; lengths up to 9 stay inside the ring of tick
@@ -59,15 +62,15 @@ public:
     void DrawFace(const QColor &color);
     // One hand with the canvas's current pen.
     void DrawHand(std::uint8_t length, double angle);
-    // One hand with its own pen.
-    void DrawHand(const THand &hand, double angle);
+    // The hands the picture is to show, in this order, each with its own pen at its angle: each lies over the
+    // ones before it. Tells screen readers that the face's name has changed.
+    void DrawHands(std::span<const TDrawnHand> hands);
     // Hands drawn again, in this order, each with its own width and length and at its stored angle, in the
     // face colour: over every hand on the picture, this leaves the bare dial. Leaves the pen in that colour.
     void DrawOver(const QColor &faceColor, std::span<const TDrawnHand> hands);
-    // The dial in the face colour, then the hands, in this order, each with its own pen at its stored angle:
-    // the picture as the window's drawing left it, for a picture made again at another device pixel ratio
-    // (see vcl::TImage::SetRedraw). The hands lie where the window's next overdraw looks for them.
-    void DrawAgain(const QColor &faceColor, std::span<const TDrawnHand> hands);
+    // A screen reader reads the face as the time of `clock` in words ("7 Uhr 30 und 42 Sekunden"), worked
+    // out whenever it asks. Call it before the face is first shown.
+    void ReadAs(const TClock &clock);
 
     double SecondAngle(const TClock &clock) const;
     double MinuteAngle(const TClock &clock) const;
@@ -81,7 +84,15 @@ public:
     QPoint HandEnd(std::uint8_t length, double angle) const;
 
 private:
+    void DrawHand(const THand &hand, double angle);
+    // The picture made again at another device pixel ratio: the dial, then the hands, where the window's next
+    // overdraw looks for them.
+    void DrawAgain();
+
     std::int32_t FRadius;
     std::int32_t FCenterX;
     std::int32_t FCenterY;
+    // What the picture shows, for DrawAgain: the dial's colour once it is drawn, and the hands last drawn.
+    std::optional<QColor> FFaceColor;
+    std::vector<TDrawnHand> FHands;
 };

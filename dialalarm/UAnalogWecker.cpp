@@ -8,7 +8,6 @@
 #include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
-#include "vcl/Accessible.h"
 #include "vcl/Beep.h"
 #include "vcl/Colors.h"
 #include "vcl/Controls.h"
@@ -33,14 +32,12 @@ void TFAnalogWecker::FormCreate()
 {
     FClock = std::make_unique<TAlarmClock>();
     FAnalog = new TAnalog(this, 0, 66, 240);
-    // To a screen reader the face tells its time in words, worked out when the reader asks.
-    vcl::UseWorkedOutName(*FAnalog, [this] { return ClockInWords(*FClock); });
     FAnalog->DrawFace(vcl::clSilver);
     // The angles are stored before the listener is bound, so the first Redraw finds the hands it draws over.
     DrawHands();
-    FAnalog->SetRedraw([this] { FAnalog->DrawAgain(vcl::clSilver, DrawnHands()); });
     FClock->FOnChange = [this] { Redraw(); };
     FClock->Start();
+    FAnalog->ReadAs(*FClock);
     DescribeAlarmTime();
 }
 
@@ -64,20 +61,14 @@ void TFAnalogWecker::Redraw()
 
 void TFAnalogWecker::DrawHands()
 {
-    // In the hands' order: each lies over the ones before it.
     FAlarmAngle = FAnalog->AlarmAngle(*FClock);
-    FAnalog->DrawHand(AlarmHand, FAlarmAngle);
     FSecondAngle = FAnalog->SecondAngle(*FClock);
-    FAnalog->DrawHand(SecondHand, FSecondAngle);
     FMinuteAngle = FAnalog->MinuteAngle(*FClock);
-    FAnalog->DrawHand(MinuteHand, FMinuteAngle);
     FHourAngle = FAnalog->HourAngle(*FClock);
-    FAnalog->DrawHand(HourHand, FHourAngle);
+    FAnalog->DrawHands(DrawnHands());
     // The check box is read at every change: it has no handler of its own.
     if (FUi->CBAnAus->isChecked())
         CheckAlarm();
-    // For screen readers, the time the hands show.
-    vcl::NameChanged(*FAnalog);
 }
 
 std::array<TDrawnHand, 4> TFAnalogWecker::DrawnHands() const

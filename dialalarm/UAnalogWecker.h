@@ -38,7 +38,7 @@ private:
     // The clock's listener.
     void Redraw();
     void DrawHands();
-    // The hands on the picture, in the order they were drawn, at the angles they were drawn at.
+    // The hands at their stored angles, in the order they are drawn: each lies over the ones before it.
     std::array<TDrawnHand, 4> DrawnHands() const;
     void CheckAlarm();
     // For screen readers, called last, after the behaviour: the alarm time as the face's description.
@@ -50,8 +50,7 @@ private:
     TAnalog *FAnalog = nullptr; // owned by the window, as its child
     std::unique_ptr<TAlarmClock> FClock;
     TDialog *FDialog = nullptr; // only while a set button's handler runs
-    // The angles at which the hands on the picture were drawn: written by DrawHands, read by Redraw and by
-    // the face when it draws its picture again at another device pixel ratio.
+    // The angles at which the hands on the picture were drawn: written by DrawHands, read by Redraw.
     double FSecondAngle = 0;
     double FMinuteAngle = 0;
     double FHourAngle = 0;

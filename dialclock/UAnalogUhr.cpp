@@ -5,10 +5,8 @@
 #include "ui_UAnalogUhr.h"
 
 #include "analogface/UAnalog.h"
-#include "clockmodel/ClockInWords.h"
 #include "clockmodel/UClock.h"
 #include "timedialog/UDialog.h"
-#include "vcl/Accessible.h"
 #include "vcl/Colors.h"
 #include "vcl/Controls.h"
 #include "vcl/core/Events.h"
@@ -38,14 +36,12 @@ void TFAnalogUhr::FormCreate()
 {
     FClock = std::make_unique<TInfoClock>();
     FAnalog = new TAnalog(this, 5, 65, 260);
-    // To a screen reader the face tells its time in words, worked out when the reader asks.
-    vcl::UseWorkedOutName(*FAnalog, [this] { return ClockInWords(*FClock); });
     FAnalog->DrawFace(vcl::clSilver);
     // The angles are stored before the listener is bound, so the first Redraw finds the hands it draws over.
     DrawHands();
-    FAnalog->SetRedraw([this] { FAnalog->DrawAgain(vcl::clSilver, DrawnHands()); });
     FClock->FOnChange = [this] { Redraw(); };
     FClock->Start();
+    FAnalog->ReadAs(*FClock);
 }
 
 void TFAnalogUhr::BZeitClick()
@@ -61,14 +57,10 @@ void TFAnalogUhr::Redraw()
 
 void TFAnalogUhr::DrawHands()
 {
-    // In the hands' order: each lies over the ones before it.
     FSecondAngle = FAnalog->SecondAngle(*FClock);
-    FAnalog->DrawHand(SecondHand, FSecondAngle);
     FMinuteAngle = FAnalog->MinuteAngle(*FClock);
-    FAnalog->DrawHand(MinuteHand, FMinuteAngle);
     FHourAngle = FAnalog->HourAngle(*FClock);
-    FAnalog->DrawHand(HourHand, FHourAngle);
-    vcl::NameChanged(*FAnalog);
+    FAnalog->DrawHands(DrawnHands());
 }
 
 std::array<TDrawnHand, 3> TFAnalogUhr::DrawnHands() const
