@@ -13,6 +13,8 @@
 #include "vcl/Controls.h"
 #include "vcl/core/Events.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace dialalarm {
@@ -43,13 +45,22 @@ void TFAnalogWecker::FormCreate()
 
 void TFAnalogWecker::BBZeitClick()
 {
-    RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s, ClockTimeEntry(*FClock));
+    const std::optional<TEnteredTime> entered = RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s);
+    if (!entered)
+        return;
+    FClock->SetHours(entered->hour);
+    FClock->SetMinutes(entered->minute);
+    TellTimeSet(*this, *FClock);
 }
 
 void TFAnalogWecker::BBWeckzeitClick()
 {
+    const std::optional<TEnteredTime> entered = RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s);
+    if (!entered)
+        return;
     // Not a change of the clock: the alarm hand follows at the next tick.
-    RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, AlarmTimeEntry(*FClock));
+    FClock->SetAlarm(entered->hour, entered->minute);
+    TellAlarmSet(*this, *FClock);
     DescribeAlarmTime();
 }
 

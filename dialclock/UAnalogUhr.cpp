@@ -11,6 +11,8 @@
 #include "vcl/Controls.h"
 #include "vcl/core/Events.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace dialclock {
@@ -46,7 +48,12 @@ void TFAnalogUhr::FormCreate()
 
 void TFAnalogUhr::BZeitClick()
 {
-    RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s, ClockTimeEntry(*FClock));
+    const std::optional<TEnteredTime> entered = RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s);
+    if (!entered)
+        return;
+    FClock->SetHours(entered->hour);
+    FClock->SetMinutes(entered->minute);
+    TellTimeSet(*this, *FClock);
 }
 
 void TFAnalogUhr::Redraw()

@@ -14,6 +14,8 @@
 #include "vcl/core/Events.h"
 #include "vcl/core/Format.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace ledalarm {
@@ -51,13 +53,22 @@ void TFWecker::FormCreate()
 
 void TFWecker::BSetzenClick()
 {
-    RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s, ClockTimeEntry(*FClock));
+    const std::optional<TEnteredTime> entered = RunTimeDialog(this, FDialog, u"Uhrzeit stellen"_s);
+    if (!entered)
+        return;
+    FClock->SetHours(entered->hour);
+    FClock->SetMinutes(entered->minute);
+    TellTimeSet(*this, *FClock);
 }
 
 void TFWecker::BWeckerStellenClick()
 {
+    const std::optional<TEnteredTime> entered = RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s);
+    if (!entered)
+        return;
     // Stored as entered, and not a change of the clock: display and alarm check wait for the next tick.
-    RunTimeDialog(this, FDialog, u"Weckzeit stellen"_s, AlarmTimeEntry(*FClock));
+    FClock->SetAlarm(entered->hour, entered->minute);
+    TellAlarmSet(*this, *FClock);
     DescribeAlarmTime();
 }
 

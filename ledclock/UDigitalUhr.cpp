@@ -70,7 +70,7 @@ void TFDigitalUhr::BSetzenClick()
     const std::int32_t minute = vcl::StrToInt(FDialog->MinuteText());
     FClock->SetHours(static_cast<std::uint32_t>(hour));
     FClock->SetMinutes(static_cast<std::uint32_t>(minute));
-    TellTimeSet();
+    TellTimeSet(*this, *FClock);
 }
 
 void TFDigitalUhr::ShowTime()
@@ -78,13 +78,6 @@ void TFDigitalUhr::ShowTime()
     // The clock's fields are 0 to 59 at most, so each takes exactly two digits.
     FUi->LedUhr->setValue(vcl::TwoDigits(FClock->GetHours()) + vcl::TwoDigits(FClock->GetMinutes()) +
                           vcl::TwoDigits(FClock->GetSeconds()));
-}
-
-void TFDigitalUhr::TellTimeSet()
-{
-    // With the control the focus returns to as the dialog closes, which a reader speaks with it.
-    if (QWidget *opener = focusWidget())
-        vcl::TellOnReturn(*opener, QStringLiteral("Uhrzeit ") + ClockInWords(*FClock));
 }
 
 } // namespace ledclock

@@ -30,8 +30,6 @@ private:
     void BSetzenClick();
     void FormCreate();
     void ShowTime();
-    // What a screen reader hears of a time set through the dialog. Called last, after the behaviour.
-    void TellTimeSet();
 
     // The generated form: the controls of the stored layout, made by the constructor; their parent, this
     // window, frees them.

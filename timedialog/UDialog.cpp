@@ -12,6 +12,7 @@
 #include "vcl/core/Events.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -56,45 +57,37 @@ void TDialog::BAbbruchClick()
     close();
 }
 
-void RunTimeDialog(QWidget *owner, TDialog *&dialog, const std::optional<QString> &caption,
-                   const TTimeEntry &apply)
+std::optional<TEnteredTime> RunTimeDialog(QWidget *owner, TDialog *&dialog, const QString &caption)
 {
-    // Declared in this order so that the caller's field is cleared before the dialog goes, on every path.
+    // Made for this one use; `used` frees it as the function ends, on every path, a rejected entry's
+    // included, and the guard clears the field just before.
     const auto used = std::make_unique<TDialog>(owner);
     dialog = used.get();
-    const struct Forget
-    {
-        TDialog *&field;
-        ~Forget() { field = nullptr; }
-    } forget{dialog};
-
-    if (caption)
-        used->setWindowTitle(*caption);
-    QWidget *const opener = owner->focusWidget();
-    used->exec();
-    if (used->Cancelled())
-        return;
-    // Both conversions before either value is applied, so a rejected text changes nothing.
-    const std::int32_t hour = vcl::StrToInt(used->HourText());
-    const std::int32_t minute = vcl::StrToInt(used->MinuteText());
-    const QString told = apply(hour, minute);
-    if (opener && !told.isEmpty())
-        vcl::TellOnReturn(*opener, told);
+    const auto forget = qScopeGuard([&dialog] { dialog = nullptr; });
+    dialog->setWindowTitle(caption);
+    dialog->exec();
+    if (dialog->Cancelled())
+        return std::nullopt;
+    // Both conversions before either number is handed on, so a rejected text changes nothing.
+    const std::int32_t hour = vcl::StrToInt(dialog->HourText());
+    const std::int32_t minute = vcl::StrToInt(dialog->MinuteText());
+    return TEnteredTime{static_cast<std::uint32_t>(hour), static_cast<std::uint32_t>(minute)};
 }
 
-TTimeEntry ClockTimeEntry(TClock &clock)
+namespace {
+void TellOnReturn(const QWidget &owner, const QString &words)
 {
-    return [&clock](std::int32_t hour, std::int32_t minute) {
-        clock.SetHours(static_cast<std::uint32_t>(hour));
-        clock.SetMinutes(static_cast<std::uint32_t>(minute));
-        return QStringLiteral("Uhrzeit ") + ClockInWords(clock);
-    };
+    if (QWidget *opener = owner.focusWidget())
+        vcl::TellOnReturn(*opener, words);
+}
+} // namespace
+
+void TellTimeSet(QWidget &owner, const TClock &clock)
+{
+    TellOnReturn(owner, QStringLiteral("Uhrzeit ") + ClockInWords(clock));
 }
 
-TTimeEntry AlarmTimeEntry(TAlarmClock &clock)
+void TellAlarmSet(QWidget &owner, const TAlarmClock &clock)
 {
-    return [&clock](std::int32_t hour, std::int32_t minute) {
-        clock.SetAlarm(static_cast<std::uint32_t>(hour), static_cast<std::uint32_t>(minute));
-        return AlarmInWords(clock);
-    };
+    TellOnReturn(owner, AlarmInWords(clock));
 }

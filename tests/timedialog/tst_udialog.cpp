@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -20,7 +21,8 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(TDialogEnd)
 
 namespace {
-// A main window that runs the dialog as its set handlers do and records what reached its apply step.
+// A main window that runs the dialog as its set handlers do and records the time it returned, read back as
+// the signed numbers typed.
 struct TOwner
 {
     explicit TOwner(TWhere where = TWhere::current())
@@ -29,14 +31,13 @@ struct TOwner
         Show(window, where);
     }
 
-    void Run(TDialogAnswer::TAnswer answer, const std::optional<QString> &caption = std::nullopt,
+    void Run(TDialogAnswer::TAnswer answer, const QString &caption = u"Uhrzeit stellen"_s,
              TWhere where = TWhere::current())
     {
         TDialogAnswer answering(std::move(answer));
-        RunTimeDialog(&window, FDialog, caption, [this](std::int32_t hour, std::int32_t minute) {
-            applied.emplace(hour, minute);
-            return QString();
-        });
+        if (const std::optional<TEnteredTime> entered = RunTimeDialog(&window, FDialog, caption))
+            applied.emplace(static_cast<std::int32_t>(entered->hour),
+                            static_cast<std::int32_t>(entered->minute));
         Check(answering.answered, "the dialog was answered", where);
     }
 
@@ -66,12 +67,12 @@ private Q_SLOTS:
 void TestUDialog::opensFreshEachTime()
 {
     TOwner owner;
-    for (const auto &caption : {std::optional<QString>{}, std::optional<QString>{u"Weckzeit stellen"_s}}) {
+    for (const QString &caption : {u"Uhrzeit stellen"_s, u"Weckzeit stellen"_s}) {
         owner.Run(
             [&](QDialog &dialog) {
                 QCOMPARE(owner.FDialog, &dialog);
                 QCOMPARE(dialog.parentWidget(), &owner.window);
-                QCOMPARE(dialog.windowTitle(), caption.value_or(u"Zeit einstellen"_s));
+                QCOMPARE(dialog.windowTitle(), caption);
                 auto *hour = dialog.findChild<QLineEdit *>("EHour");
                 auto *minute = dialog.findChild<QLineEdit *>("EMin");
                 QCOMPARE(hour->text(), u"00"_s);
