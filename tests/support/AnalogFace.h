@@ -63,20 +63,21 @@ inline QString TraceOfHandsDrawnOver(int size)
     face.DrawFace(vcl::clSilver);
     const QImage bare = face.Picture();
     vcl::TCanvas &canvas = face.Canvas();
-    const std::pair<std::uint8_t, int> hands[] = {{8, 2}, {9, 2}, {9, 4}, {7, 4}};
+    // The hands as the face defines them, so that a changed hand is swept, not the one it was.
+    const THand *const hands[] = {&AlarmHand, &SecondHand, &MinuteHand, &HourHand};
     for (int step = 0; step < 240; ++step) {
         const double angle = step * std::numbers::pi / 120 + 3 * std::numbers::pi / 2;
         canvas.setPenColor(vcl::clBlack);
-        for (const auto &[length, width] : hands) {
-            canvas.setPenWidth(width);
-            face.DrawHand(length, angle);
+        for (const THand *hand : hands) {
+            canvas.setPenWidth(hand->width);
+            face.DrawHand(hand->length, angle);
         }
         if (face.Picture() == bare)
             return QStringLiteral("size %1: no hand drawn at step %2").arg(size).arg(step);
         canvas.setPenColor(vcl::clSilver);
-        for (const auto &[length, width] : hands) {
-            canvas.setPenWidth(width);
-            face.DrawHand(length, angle);
+        for (const THand *hand : hands) {
+            canvas.setPenWidth(hand->width);
+            face.DrawHand(hand->length, angle);
         }
         if (face.Picture() != bare)
             return QStringLiteral("size %1: a trace at step %2").arg(size).arg(step);
