@@ -53,31 +53,40 @@ public:
     {
         {
             const std::lock_guard lock(FMutex);
-            FPending = true;
+            ++FRung;
         }
-        FWake.notify_one();
+        FWake.notify_all();
+    }
+
+    void WaitUntilDealtWith()
+    {
+        std::unique_lock lock(FMutex);
+        FWake.wait(lock, [this] { return FDealtWith == FRung; });
     }
 
 private:
-    // To the end of the program, or until it is clear that no sound can be played.
+    // To the end of the program. Where no sound can be played, rings are dropped.
     void Run()
     {
         ca_context *const context = Open();
-        if (!context)
-            return;
         const TProplist bell = MakeProplist({{CA_PROP_EVENT_ID, BellSound},
                                              {CA_PROP_EVENT_DESCRIPTION, "Signalton"},
                                              // A user's mixer setting for system sounds applies.
                                              {CA_PROP_MEDIA_ROLE, "event"}});
         std::unique_lock lock(FMutex);
         for (;;) {
-            FWake.wait(lock, [this] { return FPending; });
-            FPending = false;
+            FWake.wait(lock, [this] { return FDealtWith != FRung; });
+            // Rings that came while the last was being started are one sound.
+            const unsigned rung = FRung;
             lock.unlock();
-            const int result = ca_context_play_full(context, 0, bell.get(), nullptr, nullptr);
-            if (result != CA_SUCCESS)
-                Tell(result);
+            if (context) {
+                const int result = ca_context_play_full(context, 0, bell.get(), nullptr, nullptr);
+                if (result != CA_SUCCESS)
+                    Tell(result);
+            }
             lock.lock();
+            FDealtWith = rung;
+            FWake.notify_all();
         }
     }
 
@@ -114,8 +123,11 @@ private:
     const std::string FProgram;
     bool FTold = false;
     std::mutex FMutex;
+    // Woken at a ring, and when rings have been dealt with.
     std::condition_variable FWake;
-    bool FPending = false;
+    // Rings asked for and rings dealt with, counted from the start; they wrap together.
+    unsigned FRung = 0;
+    unsigned FDealtWith = 0;
     // Last, so that it starts once everything it uses is ready.
     std::thread FThread{[this] { Run(); }};
 };
@@ -132,6 +144,11 @@ TThemeBell &ThemeBell()
 void RingThemeBell()
 {
     ThemeBell().Ring();
+}
+
+void WaitForThemeBell()
+{
+    ThemeBell().WaitUntilDealtWith();
 }
 
 } // namespace vcl

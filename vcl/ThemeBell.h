@@ -9,4 +9,7 @@ namespace vcl {
 // with it. Without a sound server, or without the sound in the theme, the bell stays silent and says so once.
 void RingThemeBell();
 
+// Test seam: returns once the bell has dealt with every ring so far, played, merged or given up on.
+void WaitForThemeBell();
+
 } // namespace vcl

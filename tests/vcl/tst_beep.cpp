@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Clocks developers
 // SPDX-License-Identifier: MIT
 #include "vcl/Beep.h"
+#include "vcl/ThemeBell.h"
 
 #include <QTemporaryFile>
 #include <QTest>
@@ -33,25 +34,14 @@ void TestBeep::withoutSoundServer()
     // Read through a description of its own: the one standard error shares has its offset at the end.
     QFile reader(errors.fileName());
     QVERIFY(reader.open(QIODevice::ReadOnly));
-    const auto said = [&reader] { return reader.readAll(); };
     const QWidget window;
-    QByteArray text;
-    for (int second = 0; second < 3; ++second) {
+    for (int second = 0; second < 4; ++second) {
         vcl::Beep(window);
-        QTest::qWait(300);
-        text += said();
+        vcl::WaitForThemeBell();
     }
-    const auto saidLine = [&text, &said] {
-        text += said();
-        return text.endsWith('\n');
-    };
-    QVERIFY(QTest::qWaitFor(saidLine));
-    vcl::Beep(window);
-    QTest::qWait(300);
-    text += said();
     dup2(saved, STDERR_FILENO);
     close(saved);
-    QCOMPARE(text, QByteArray("tst_beep: kein Signalton (kein Tonserver erreichbar).\n"));
+    QCOMPARE(reader.readAll(), QByteArray("tst_beep: kein Signalton (kein Tonserver erreichbar).\n"));
 }
 
 QTEST_MAIN(TestBeep)
