@@ -4,6 +4,7 @@
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -12,9 +13,22 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// Whether a timer runs on the edit or an object it holds, as the one that blinks its caret does.
+bool TimerRunsIn(QObject &edit)
+{
+    QObjectList objects = edit.findChildren<QObject *>();
+    objects.append(&edit);
+    return std::any_of(objects.cbegin(), objects.cend(), [](QObject *object) {
+        return !QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty();
+    });
+}
+} // namespace
 
 class TestEdit : public QObject
 {
@@ -118,13 +132,10 @@ void TestEdit::caretHoldsStillInALongText()
     TPaintCounter paints;
     QTest::qWait(100); // the repaint of the pasted text itself
     paints.Watch(&edit);
-    if (blinks) {
+    // A caret that blinks is a timer of the edit's, which a caret held still has stopped.
+    QCOMPARE(TimerRunsIn(edit), blinks);
+    if (blinks)
         QVERIFY(QTest::qWaitFor([&] { return paints.Count(&edit) >= 2; }, 5000));
-    } else {
-        // A blink comes every half of the desktop's flash time (a second by default).
-        QTest::qWait(1500);
-        QCOMPARE(paints.Count(&edit), 0);
-    }
     // Inside the frame, which shows the focus too, only the caret tells the edit with the focus from the one
     // without: held still, it is shown.
     const QRect inside = edit.rect().adjusted(3, 3, -3, -3);

@@ -98,9 +98,9 @@ void TestTimer::switchingOnTwiceDoesNotDoubleTheRate()
     timer.setEnabled(true);
     timer.setEnabled(true);
     timer.setInterval(interval);
-    QTest::qWait(20 * interval);
-    // A loaded machine may deliver fewer events, never more than one per interval that has passed.
-    QVERIFY(QTest::qWaitFor([&events] { return events >= 2; }, 30000));
+    // Ten events take ten intervals at least; a second schedule beside the first brings them in half that. A
+    // loaded machine may deliver them later, never more than one per interval that has passed.
+    QVERIFY(QTest::qWaitFor([&events] { return events >= 10; }, 30000));
     const qint64 passed = elapsed.elapsed();
     QVERIFY2(events <= passed / interval,
              qPrintable(QStringLiteral("%1 events in %2 ms").arg(events).arg(passed)));
