@@ -34,6 +34,22 @@ struct TDisplay
     QRgb Unlit() const { return led.segmentInActiveColor().rgb(); }
     QRgb Background() const { return led.color().rgb(); }
 
+    // Shows the display and waits for its first paint; the paints after it are counted.
+    bool Show()
+    {
+        led.show();
+        if (!QTest::qWaitForWindowExposed(&led))
+            return false;
+        QCoreApplication::processEvents();
+        paints.Watch(&led);
+        return true;
+    }
+    int Paints() const { return paints.Count(&led); }
+    // The part of the display the last paint asked for.
+    QRegion Repainted() const { return paints.LastRegion(&led); }
+
+    // Before the display, which is then freed first.
+    TPaintCounter paints;
     TCHLed led;
 };
 
@@ -248,30 +264,22 @@ void TestCHLed::minusSignCell()
 void TestCHLed::repaintsOnlyOnNewText()
 {
     TDisplay display(u"xx|xx|xx"_s);
-    display.led.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&display.led));
-    QCoreApplication::processEvents();
-    TPaintCounter paints;
-    paints.Watch(&display.led);
+    QVERIFY(display.Show());
 
     display.led.setValue(u"0"_s);
-    QCOMPARE(paints.Count(&display.led), 0);
-    display.led.setValue(u"000001"_s);       // shows the same digits, but is a new text
-    QCOMPARE(paints.Count(&display.led), 1); // at once, without waiting for the event loop
+    QCOMPARE(display.Paints(), 0);
+    display.led.setValue(u"000001"_s); // shows the same digits, but is a new text
+    QCOMPARE(display.Paints(), 1);     // at once, without waiting for the event loop
     display.led.setValue(u"000001"_s);
     QCoreApplication::processEvents();
-    QCOMPARE(paints.Count(&display.led), 1);
+    QCOMPARE(display.Paints(), 1);
     QCOMPARE(display.led.value(), u"000001"_s);
 }
 
 void TestCHLed::sameSettingsDrawNothing()
 {
     TDisplay display(u"xx|xx|xx"_s);
-    display.led.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&display.led));
-    QCoreApplication::processEvents();
-    TPaintCounter paints;
-    paints.Watch(&display.led);
+    QVERIFY(display.Show());
 
     // Every setting the display has, the text among them, given the value it has already.
     const QMetaObject &led = TCHLed::staticMetaObject;
@@ -279,12 +287,12 @@ void TestCHLed::sameSettingsDrawNothing()
         const QMetaProperty setting = led.property(i);
         QVERIFY(setting.write(&display.led, setting.read(&display.led)));
         QCoreApplication::processEvents();
-        QVERIFY2(paints.Count(&display.led) == 0, setting.name());
+        QVERIFY2(display.Paints() == 0, setting.name());
     }
     // A new value does.
     display.led.setColor(Qt::white);
     QCoreApplication::processEvents();
-    QCOMPARE(paints.Count(&display.led), 1);
+    QCOMPARE(display.Paints(), 1);
 }
 
 void TestCHLed::repaintsOnlyChangedDigits_data()
@@ -308,15 +316,11 @@ void TestCHLed::repaintsOnlyChangedDigits()
     QFETCH(QString, after);
     QFETCH(QRegion, repainted);
     TDisplay display(u"xx|xx|xx"_s, before);
-    display.led.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&display.led));
-    QCoreApplication::processEvents();
-    TPaintCounter paints;
-    paints.Watch(&display.led);
+    QVERIFY(display.Show());
 
     display.led.setValue(after);
-    QCOMPARE(paints.Count(&display.led), 1);
-    QCOMPARE(paints.LastRegion(&display.led), repainted);
+    QCOMPARE(display.Paints(), 1);
+    QCOMPARE(display.Repainted(), repainted);
 }
 
 void TestCHLed::overlapsKeepWhatTheyCover_data()
@@ -375,11 +379,7 @@ void TestCHLed::repaintsLeaveTheWholePicture()
     QFETCH(QStringList, values);
     TDisplay display(mask, values.front());
     display.Space(seperatorWidth, segmentWidth, ledPitch);
-    display.led.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&display.led));
-    QCoreApplication::processEvents();
-    TPaintCounter paints;
-    paints.Watch(&display.led);
+    QVERIFY(display.Show());
 
     // What the screen shows: painted whole once, then each repaint drawn over it where it asks.
     QImage screen(display.led.size(), QImage::Format_RGB32);
@@ -388,7 +388,7 @@ void TestCHLed::repaintsLeaveTheWholePicture()
     const QStringList next = values.mid(1);
     for (const QString &value : next) {
         display.led.setValue(value);
-        const QRegion repainted = paints.LastRegion(&display.led);
+        const QRegion repainted = display.Repainted();
         display.led.render(&screen, repainted.boundingRect().topLeft(), repainted, QWidget::DrawChildren);
         QImage whole(display.led.size(), QImage::Format_RGB32);
         display.led.render(&whole, {}, {}, QWidget::DrawChildren);
