@@ -82,12 +82,12 @@ void TellOnReturn(const QWidget &owner, const QString &words)
 }
 } // namespace
 
-void TellTimeSet(QWidget &owner, const TClock &clock)
+void TellTimeSet(const QWidget &owner, const TClock &clock)
 {
     TellOnReturn(owner, QStringLiteral("Uhrzeit ") + ClockInWords(clock));
 }
 
-void TellAlarmSet(QWidget &owner, const TAlarmClock &clock)
+void TellAlarmSet(const QWidget &owner, const TAlarmClock &clock)
 {
     TellOnReturn(owner, AlarmInWords(clock));
 }

@@ -39,8 +39,8 @@ std::optional<TEnteredTime> RunTimeDialog(QWidget *owner, TDialog *&dialog, cons
 // What a screen reader hears of a time set through the dialog: the clock's new time, "Uhrzeit 7 Uhr 30 und 5
 // Sekunden", or its new alarm time, "Weckzeit 7 Uhr 30", told with the control of `owner` that the focus
 // returns to as the dialog closes.
-void TellTimeSet(QWidget &owner, const TClock &clock);
-void TellAlarmSet(QWidget &owner, const TAlarmClock &clock);
+void TellTimeSet(const QWidget &owner, const TClock &clock);
+void TellAlarmSet(const QWidget &owner, const TAlarmClock &clock);
 
 // The modal dialog in which the user types an hour and a minute. It checks and converts nothing; it only
 // closes and remembers whether "Abbruch" closed it. Enter and Esc do not close it; "Ok", "Abbruch" and the
