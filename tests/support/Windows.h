@@ -85,30 +85,21 @@ class TPaintCounter : public QObject
 {
 public:
     void Watch(QWidget *widget) { widget->installEventFilter(this); }
-    int Count(const QWidget *widget) const { return FPaints.value(widget).count; }
-    QRegion LastRegion(const QWidget *widget) const { return FPaints.value(widget).region; }
-    int Total() const
-    {
-        return std::accumulate(FPaints.cbegin(), FPaints.cend(), 0,
-                               [](int sum, const TPaints &paints) { return sum + paints.count; });
-    }
+    int Count(const QWidget *widget) const { return FPaints.value(widget); }
+    QRegion LastRegion(const QWidget *widget) const { return FLastRegions.value(widget); }
+    int Total() const { return std::accumulate(FPaints.cbegin(), FPaints.cend(), 0); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
-            TPaints &paints = FPaints[watched];
-            ++paints.count;
-            paints.region = static_cast<QPaintEvent *>(event)->region();
+            ++FPaints[watched];
+            FLastRegions[watched] = static_cast<QPaintEvent *>(event)->region();
         }
         return false;
     }
 
 private:
-    struct TPaints
-    {
-        int count = 0;
-        QRegion region;
-    };
-    QHash<const QObject *, TPaints> FPaints;
+    QHash<const QObject *, int> FPaints;
+    QHash<const QObject *, QRegion> FLastRegions;
 };
