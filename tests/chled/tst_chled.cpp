@@ -75,6 +75,7 @@ private Q_SLOTS:
     void fillsCells();
     void autosizeFollowsMask_data();
     void autosizeFollowsMask();
+    void withoutAutosizeAnySize();
     void segmentsOfDigits_data();
     void segmentsOfDigits();
     void clockColours();
@@ -142,6 +143,15 @@ void TestCHLed::autosizeFollowsMask()
     display.led.setAutosize(true);
     QCOMPARE(display.led.size(), size);
     QCOMPARE(display.led.sizeHint(), size);
+}
+
+void TestCHLed::withoutAutosizeAnySize()
+{
+    TDisplay display(u"xx|xx"_s);
+    display.led.setAutosize(false);
+    display.led.resize(300, 100);
+    QCOMPARE(display.led.size(), QSize(300, 100));
+    QCOMPARE(display.led.sizeHint(), QSize(96, 30));
 }
 
 void TestCHLed::segmentsOfDigits_data()
