@@ -36,7 +36,7 @@ inline const THand HourHand{vcl::clBlack, 4, 7};
 struct TDrawnHand
 {
     const THand &hand;
-    double angle;
+    double angle = 0;
 };
 
 // A square picture on which an analog clock is drawn: once the dial with its 60 tick marks, then hands as

@@ -79,11 +79,11 @@ TCHLed::TCHLed(QWidget *parent) : QWidget(parent)
     SettingsChanged();
 }
 
-void TCHLed::setValue(const QString &value)
+void TCHLed::setValue(const QString &text)
 {
-    if (value == FValue)
+    if (text == FValue)
         return;
-    FValue = value;
+    FValue = text;
     const QString before = std::exchange(FShown, ShownText());
     const QRegion changed = ChangedCells(before, FShown);
     if (changed.isEmpty())
@@ -165,14 +165,14 @@ void TCHLed::setSeperatorWidth(int pixels)
     Set(FSeperatorWidth, pixels);
 }
 
-void TCHLed::setSegmentActiveColor(const QColor &color)
+void TCHLed::setSegmentActiveColor(const QColor &colour)
 {
-    Set(FSegmentActiveColor, color);
+    Set(FSegmentActiveColor, colour);
 }
 
-void TCHLed::setSegmentInActiveColor(const QColor &color)
+void TCHLed::setSegmentInActiveColor(const QColor &colour)
 {
-    Set(FSegmentInActiveColor, color);
+    Set(FSegmentInActiveColor, colour);
 }
 
 void TCHLed::setSegmentWidth(int pixels)
@@ -185,14 +185,14 @@ void TCHLed::setSegmentPitch(int pixels)
     Set(FSegmentPitch, pixels);
 }
 
-void TCHLed::setColor(const QColor &color)
+void TCHLed::setColor(const QColor &colour)
 {
-    Set(FColor, color);
+    Set(FColor, colour);
 }
 
-void TCHLed::setAutosize(bool autosize)
+void TCHLed::setAutosize(bool on)
 {
-    Set(FAutosize, autosize);
+    Set(FAutosize, on);
 }
 
 QSize TCHLed::sizeHint() const

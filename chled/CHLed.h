@@ -59,7 +59,7 @@ public:
 
     const QString &value() const { return FValue; }
     // The same text again changes nothing and does not repaint; a new one repaints at once.
-    void setValue(const QString &value);
+    void setValue(const QString &text);
 
     // What the cells show, one character per cell in mask order: the digits or other characters of the
     // text, the placeholder digit, and ':' in every separator cell.
@@ -86,9 +86,9 @@ public:
     int seperatorWidth() const { return FSeperatorWidth; }
     void setSeperatorWidth(int pixels);
     QColor segmentActiveColor() const { return FSegmentActiveColor; }
-    void setSegmentActiveColor(const QColor &color);
+    void setSegmentActiveColor(const QColor &colour);
     QColor segmentInActiveColor() const { return FSegmentInActiveColor; }
-    void setSegmentInActiveColor(const QColor &color);
+    void setSegmentInActiveColor(const QColor &colour);
     // Thickness of a segment and side of a colon dot.
     int segmentWidth() const { return FSegmentWidth; }
     void setSegmentWidth(int pixels);
@@ -97,9 +97,9 @@ public:
     void setSegmentPitch(int pixels);
     // The background.
     QColor color() const { return FColor; }
-    void setColor(const QColor &color);
+    void setColor(const QColor &colour);
     bool autosize() const { return FAutosize; }
-    void setAutosize(bool autosize);
+    void setAutosize(bool on);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
