@@ -127,11 +127,11 @@ QString TCHLed::Reading() const
 }
 
 template <typename T>
-void TCHLed::Set(T &setting, const T &value)
+void TCHLed::Set(T &setting, const T &wanted)
 {
-    if (setting == value)
+    if (setting == wanted)
         return;
-    setting = value;
+    setting = wanted;
     SettingsChanged();
 }
 

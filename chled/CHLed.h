@@ -123,7 +123,7 @@ private:
     QString ShownText() const;
     // A setter's steps: the value the display has already changes nothing; any other makes it anew.
     template <typename T>
-    void Set(T &setting, const T &value);
+    void Set(T &setting, const T &wanted);
     QRegion ChangedCells(const QString &before, const QString &after);
     void SettingsChanged();
     void AnnounceShownText();
